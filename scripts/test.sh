@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice: once under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then in the normal build. Ends with CTest's summary line.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+jobs=$(nproc)
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cmake -S . -B build-asan -DMURK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build build-asan -j"$jobs"
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
+(cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 600)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+echo "== tests =="
+cd build && ctest --output-on-failure -j"$jobs" --timeout 600
