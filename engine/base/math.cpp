@@ -125,7 +125,7 @@ Mat4 Mat4::TRS(Vec3 t, Quat q, Vec3 s) {
 Mat4 Mat4::Perspective(float fovYDeg, float aspect, float n, float f) {
   Mat4 r;
   float t = 1.f / std::tan(fovYDeg * kDeg2Rad * 0.5f);
-  for (float& v : r.m) v = 0;
+  for (int i = 0; i < 16; ++i) r.m[i] = 0;
   // Right-handed clip space looking down -z; the renderer flips z for our +z-forward world.
   r.m[0] = t / aspect; r.m[5] = t; r.m[10] = (f + n) / (n - f); r.m[11] = -1; r.m[14] = 2 * f * n / (n - f);
   return r;
@@ -192,7 +192,7 @@ Mat4 Mat4::Inverse() const {
   inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] + a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
   float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
   if (std::abs(det) < 1e-20f) return Mat4{};
-  for (float& v : inv) v /= det;
+  for (int i = 0; i < 16; ++i) inv[i] /= det;
   return r;
 }
 

@@ -1,0 +1,176 @@
+#pragma once
+// Reflection: each component declares its fields and public operations once, by the game's names,
+// and scene files, templates, event lists and the headless runner reach them through TypeInfo.
+//
+//   class Lamp : public engine::Component {
+//     MURK_COMPONENT(Lamp, engine::Component)
+//    public:
+//     MURK_FIELD(float, intensity) = 1.0f;
+//     void Toggle();  MURK_OP(Toggle)
+//   };
+//   MURK_REGISTER(Lamp)   // in lamp.cpp, so scene files can name it
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using Json = nlohmann::json;
+class Component;
+class GameObject;
+
+// Resolves and writes object references while a file is read or an object is copied.
+class ReadContext {
+ public:
+  virtual ~ReadContext() = default;
+  // Null with an error when the reference names nothing.
+  virtual GameObject* ResolveObject(const Json& ref, std::string& error) = 0;
+};
+class WriteContext {
+ public:
+  virtual ~WriteContext() = default;
+  virtual Json WriteObject(const GameObject* object) = 0;
+};
+
+struct FieldInfo {
+  std::string name;
+  std::string kind;
+  // self: the Component* for component types, the record itself for records.
+  std::function<bool(void* self, const Json& value, ReadContext* ctx, std::string& error)> read;
+  std::function<Json(const void* self, WriteContext* ctx)> write;
+};
+
+// The one argument of an operation called by name; object arguments come resolved.
+struct OpArg {
+  Json value;
+  GameObject* object = nullptr;
+};
+
+struct OpInfo {
+  std::string name;
+  int arity = 0;
+  std::string argKind;
+  bool returnsValue = false;
+  std::function<Json(Component* self, const OpArg& arg, std::string& error)> invoke;
+};
+
+struct TypeInfo {
+  std::string name;
+  const TypeInfo* base = nullptr;
+  bool isComponent = false;
+  std::function<std::unique_ptr<Component>()> create;  // empty for abstract types and records
+  std::vector<FieldInfo> fields;
+  std::vector<OpInfo> ops;
+  bool hasUpdate = false, hasFixedUpdate = false, hasLateUpdate = false;
+
+  const FieldInfo* FindField(std::string_view field) const;
+  const OpInfo* FindOp(std::string_view op) const;
+  bool IsA(const TypeInfo& other) const;
+  // Fields of the whole chain, base first.
+  std::vector<const FieldInfo*> AllFields() const;
+};
+
+// Component types by name, for scene files and the runner.
+class TypeRegistry {
+ public:
+  static void Add(const TypeInfo& type);
+  static const TypeInfo* Find(std::string_view name);
+  static std::vector<const TypeInfo*> All();
+};
+
+template <int N> struct Slot {};
+inline constexpr int kMaxReflectSlots = 192;
+
+template <typename V, typename Enable = void> struct Codec;  // see reflection_codecs.h
+
+template <typename T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+  template <typename V> void Field(const char* name, V T::*member);
+  template <typename R, typename... A> void Op(const char* name, R (T::*fn)(A...));
+  template <typename R, typename... A> void Op(const char* name, R (T::*fn)(A...) const);
+
+ private:
+  template <typename R, typename... A, typename F> void AddOp(const char* name, F call);
+  TypeInfo& info_;
+};
+
+template <typename T> const TypeInfo& TypeOf();
+
+namespace detail {
+template <typename T, int... I>
+void ReflectAll(TypeBuilder<T>& b, std::integer_sequence<int, I...>) {
+  (T::ReflectAt(b, Slot<I>{}), ...);
+}
+template <typename T, typename = void> struct SuperOf { using type = void; };
+template <typename T> struct SuperOf<T, std::void_t<typename T::Super>> { using type = typename T::Super; };
+
+template <typename T> TypeInfo* BuildTypeInfo();
+}  // namespace detail
+
+template <typename T>
+const TypeInfo& TypeOf() {
+  static const TypeInfo* info = detail::BuildTypeInfo<T>();
+  return *info;
+}
+
+template <typename T>
+bool RegisterType() {
+  TypeRegistry::Add(TypeOf<T>());
+  return true;
+}
+
+}  // namespace engine
+
+#define MURK_REFLECT_COMMON_(T, NAME)                                                \
+ public:                                                                             \
+  using Self = T;                                                                    \
+  static constexpr const char* kTypeName = NAME;                                     \
+  static constexpr int kReflectBase_ = __COUNTER__;                                  \
+  template <int N>                                                                   \
+  static void ReflectAt(::engine::TypeBuilder<T>&, ::engine::Slot<N>) {}
+
+// A component type; Base is the component it derives from (engine::Component at the root).
+#define MURK_COMPONENT_NAMED(T, Base, NAME)                                          \
+  MURK_REFLECT_COMMON_(T, NAME)                                                      \
+  using Super = Base;                                                                \
+  const ::engine::TypeInfo& Type() const override { return ::engine::TypeOf<T>(); }
+#define MURK_COMPONENT(T, Base) MURK_COMPONENT_NAMED(T, Base, #T)
+
+// A plain record whose fields are reflected (nested in scene data as a JSON object).
+#define MURK_RECORD(T) MURK_REFLECT_COMMON_(T, #T) static constexpr bool kIsRecord = true;
+
+#define MURK_SLOT_() ::engine::Slot<__COUNTER__ - kReflectBase_ - 1>
+
+// Declares and reflects a field: MURK_FIELD(float, m_speed) = 3.0f;
+#define MURK_FIELD(type, fieldName)                                                  \
+  static void ReflectAt(::engine::TypeBuilder<Self>& b, MURK_SLOT_()) {             \
+    b.Field(#fieldName, &Self::fieldName);                                           \
+  }                                                                                  \
+  type fieldName
+
+// Reflects a public operation declared just before: void ShowTip(); MURK_OP(ShowTip)
+#define MURK_OP(opName)                                                              \
+  static void ReflectAt(::engine::TypeBuilder<Self>& b, MURK_SLOT_()) {             \
+    b.Op(#opName, &Self::opName);                                                    \
+  }
+// For an overloaded operation: MURK_OP_SIG(Damage, void (Self::*)(float))
+#define MURK_OP_SIG(opName, signature)                                               \
+  static void ReflectAt(::engine::TypeBuilder<Self>& b, MURK_SLOT_()) {             \
+    b.Op(#opName, static_cast<signature>(&Self::opName));                            \
+  }
+
+#define MURK_CAT2_(a, b) a##b
+#define MURK_CAT_(a, b) MURK_CAT2_(a, b)
+// In one .cpp per component, so that scene files can name the type.
+#define MURK_REGISTER(T) \
+  static const bool MURK_CAT_(murkRegistered_, __COUNTER__) = ::engine::RegisterType<T>();
+
+#include "engine/scene/reflection_codecs.h"

@@ -1,0 +1,3 @@
+#include "tests/engine/scene/test_components.h"
+
+MURK_REGISTER(testing_components::Recorder)
