@@ -1,0 +1,122 @@
+#include "engine/files/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "engine/base/log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// A fresh name in the target's folder; O_EXCL means two writers never share one.
+int CreateTemporary(const fs::path& target, fs::path& temporary) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = target;
+    temporary.replace_filename(Format(".{}.tmp-{}-{}", target.filename().string(), ::getpid(), counter++));
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool SyncFolder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* error) {
+  auto fail = [&](std::string reason) -> std::optional<std::string> {
+    if (error) *error = std::move(reason);
+    return std::nullopt;
+  };
+  // Non-blocking so a named pipe in the way is refused instead of hanging the game.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fail(errno == ENOENT ? "no such file" : ErrnoText(errno));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return fail("not a regular file");
+  }
+  std::string bytes;
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int readError = errno;
+      ::close(fd);
+      return fail(Format("cannot read: {}", ErrnoText(readError)));
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+bool AtomicWrite(const fs::path& path, std::string_view bytes) {
+  if (path.filename().empty()) {
+    Log::Error("Cannot write {}: no file name", path.string());
+    return false;
+  }
+  fs::path temporary;
+  int fd = CreateTemporary(path, temporary);
+  if (fd < 0) {
+    Log::Error("Cannot write {}: cannot create a temporary file: {}", path.string(), ErrnoText(errno));
+    return false;
+  }
+  const char* failedStep = nullptr;
+  if (!WriteAll(fd, bytes)) failedStep = "write";
+  else if (::fsync(fd) != 0) failedStep = "sync";
+  int stepError = errno;
+  if (::close(fd) != 0 && failedStep == nullptr) {
+    failedStep = "close";
+    stepError = errno;
+  }
+  if (failedStep == nullptr && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    failedStep = "rename";
+    stepError = errno;
+  }
+  if (failedStep != nullptr) {
+    ::unlink(temporary.c_str());
+    Log::Error("Cannot write {}: {} failed: {}", path.string(), failedStep, ErrnoText(stepError));
+    return false;
+  }
+  fs::path folder = path.parent_path();
+  // The new file is in place; only its survival of a power cut is in doubt.
+  if (!SyncFolder(folder.empty() ? fs::path(".") : folder))
+    Log::Warning("Wrote {} but could not sync its folder: {}", path.string(), ErrnoText(errno));
+  return true;
+}
+
+}  // namespace engine

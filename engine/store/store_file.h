@@ -1,0 +1,33 @@
+#pragma once
+// What the two stores share about their files: read one JSON object, note damage as it is
+// found, and on damage keep the file aside and put what could be recovered in its place.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class StoreFile {
+ public:
+  explicit StoreFile(std::filesystem::path path) : m_path(std::move(path)) {}
+
+  // The file's top-level object; nullopt when it is absent or damaged (the damage is noted).
+  std::optional<nlohmann::json> ReadObject();
+  void NoteDamage(std::string reason) { m_damage.push_back(std::move(reason)); }
+  bool Damaged() const { return !m_damage.empty(); }
+  // After a damaged read: report it, rename the file to "<name>.damaged-<n>" (never over an
+  // earlier one) and write the recovered values. Does nothing for a clean read.
+  void SetAsideIfDamaged(const nlohmann::json& recovered);
+
+  bool Write(const nlohmann::json& json) const;
+  const std::filesystem::path& Path() const { return m_path; }
+
+ private:
+  std::filesystem::path m_path;
+  std::vector<std::string> m_damage;
+};
+
+}  // namespace engine

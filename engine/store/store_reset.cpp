@@ -1,0 +1,15 @@
+#include "engine/store/store_reset.h"
+
+#include "engine/files/data_folders.h"
+#include "engine/store/cloud_save_store.h"
+#include "engine/store/preference_store.h"
+
+namespace engine {
+
+void StoreReset(const std::filesystem::path& userDataFolder) {
+  DataFolders::SetUserDataFolder(userDataFolder);
+  PreferenceStore::Reload();
+  CloudSaveStore::ResetToDefaults();
+}
+
+}  // namespace engine
