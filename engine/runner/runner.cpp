@@ -1,0 +1,446 @@
+#include "engine/runner/runner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/files/json.h"
+#include "engine/runner/script.h"
+#include "engine/runner/value_text.h"
+#include "engine/scene/event_list.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/world.h"
+#include "engine/store/cloud_save_store.h"
+#include "engine/store/preference_store.h"
+#include "engine/time/time.h"
+
+namespace engine {
+namespace {
+
+ScriptInput* g_input = nullptr;
+
+// Bad input in a script: reported with the line, and the run stops with status 2.
+struct ScriptError {
+  std::string what;
+};
+
+// Object references typed in a script: a name (or "Parent/Child") of any loaded object.
+class ScriptRefs : public ReadContext {
+ public:
+  GameObject* ResolveObject(const Json& ref, std::string& error) override {
+    if (ref.is_object() && ref.contains("object")) return ResolveObject(ref["object"], error);
+    if (!ref.is_string()) { error = "expected an object name"; return nullptr; }
+    GameObject* go = FindAnyObject(ref.get<std::string>());
+    if (!go) error = "no object named '" + ref.get<std::string>() + "'";
+    return go;
+  }
+  static GameObject* FindAnyObject(const std::string& path) {
+    size_t slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    GameObject* found = nullptr;
+    World::Get().ForEachObject([&](GameObject* go) {
+      if (found || go->name != head) return;
+      if (slash == std::string::npos) { found = go; return; }
+      if (Transform* t = go->transform().Find(path.substr(slash + 1))) found = t->gameObject();
+    });
+    return found;
+  }
+};
+
+class Runner {
+ public:
+  Runner(const RunnerOptions& o, std::ostream& out) : options_(o), out_(out) {}
+
+  void RunFrames(long n) {
+    for (long i = 0; i < n; ++i) World::Get().Frame(static_cast<float>(options_.dt));
+  }
+  void RunSeconds(double s) {
+    if (s < 0) throw ScriptError{"a wait can't be negative"};
+    RunFrames(std::lround(s / options_.dt));
+  }
+  void Execute(const ScriptLine& l);
+  bool failed = false;
+
+ private:
+  struct Target {
+    Component* component = nullptr;
+    std::string rest;  // what follows the component: "field[0].x" or "Operation"
+  };
+  Target ParseTarget(const std::string& text);
+  Json ReadPath(const Target& t, std::string& label);
+  Json Evaluate(const ScriptLine& l, size_t& at, std::string& label);
+  void Expect(const ScriptLine& l);
+  void Print(const ScriptLine& l);
+  void Set(const ScriptLine& l);
+  void Call(const ScriptLine& l);
+  void Pref(const ScriptLine& l);
+  void Cloud(const ScriptLine& l);
+  void InputCommand(const ScriptLine& l);
+  const std::string& Arg(const ScriptLine& l, size_t i) {
+    if (i >= l.args.size()) throw ScriptError{"'" + l.command + "' needs more values"};
+    return l.args[i];
+  }
+  void NoMoreThan(const ScriptLine& l, size_t n) {
+    if (l.args.size() > n) throw ScriptError{"too many values for '" + l.command + "'"};
+  }
+
+  const RunnerOptions& options_;
+  std::ostream& out_;
+  size_t logCursor_ = 0;
+};
+
+// "[OBJECT.]Component[#N].rest": the component is the first part naming a registered type.
+Runner::Target Runner::ParseTarget(const std::string& text) {
+  std::vector<std::string> parts;
+  {
+    std::string cur;
+    int depth = 0;
+    for (char c : text) {
+      if (c == '[') ++depth;
+      if (c == ']') --depth;
+      if (c == '.' && depth == 0) { parts.push_back(cur); cur.clear(); }
+      else cur += c;
+    }
+    parts.push_back(cur);
+  }
+  auto typeOf = [](const std::string& p, int& index) -> const TypeInfo* {
+    std::string name = p;
+    index = -1;
+    if (size_t hash = p.find('#'); hash != std::string::npos) {
+      name = p.substr(0, hash);
+      try { index = std::stoi(p.substr(hash + 1)); } catch (...) { return nullptr; }
+    }
+    return TypeRegistry::Find(name);
+  };
+  for (size_t i = 0; i + 1 < parts.size() && i < 2; ++i) {
+    int index;
+    const TypeInfo* type = typeOf(parts[i], index);
+    if (!type) continue;
+    std::string rest;
+    for (size_t k = i + 1; k < parts.size(); ++k) rest += (k > i + 1 ? "." : "") + parts[k];
+    std::vector<Component*> found;
+    if (i == 1) {
+      GameObject* go = ScriptRefs::FindAnyObject(parts[0]);
+      if (!go) throw ScriptError{"no object named '" + parts[0] + "'"};
+      for (auto& c : go->components())
+        if (c->Type().IsA(*type)) found.push_back(c.get());
+      if (found.empty()) throw ScriptError{"'" + parts[0] + "' has no " + type->name};
+    } else {
+      World::Get().ForEachObject([&](GameObject* go) {
+        for (auto& c : go->components())
+          if (c->Type().IsA(*type)) found.push_back(c.get());
+      });
+      if (found.empty()) throw ScriptError{"no " + type->name + " in the loaded scenes"};
+    }
+    if (index >= 0) {
+      if (index >= static_cast<int>(found.size()))
+        throw ScriptError{Format("{}#{}: there are only {}", type->name, index, found.size())};
+      return {found[static_cast<size_t>(index)], rest};
+    }
+    if (found.size() > 1)
+      throw ScriptError{Format("{} {} components: name the object or write {}#N", found.size(), type->name, type->name)};
+    return {found[0], rest};
+  }
+  throw ScriptError{"'" + text + "' names no component (write [OBJECT.]Component.name)"};
+}
+
+// Walks "field[2].name" inside a component's field.
+Json Runner::ReadPath(const Target& t, std::string& label) {
+  std::string path = t.rest;
+  size_t end = path.find_first_of(".[");
+  std::string field = path.substr(0, end);
+  const FieldInfo* f = t.component->Type().FindField(field);
+  if (!f) throw ScriptError{t.component->Type().name + " has no field '" + field + "'"};
+  Json v = f->write(static_cast<const void*>(t.component), nullptr);
+  std::string rest = end == std::string::npos ? "" : path.substr(end);
+  while (!rest.empty()) {
+    if (rest[0] == '[') {
+      size_t close = rest.find(']');
+      if (close == std::string::npos) throw ScriptError{"a '[' is not closed in " + label};
+      size_t i;
+      try { i = std::stoul(rest.substr(1, close - 1)); } catch (...) { throw ScriptError{"bad index in " + label}; }
+      if (!v.is_array() || i >= v.size()) throw ScriptError{Format("{}: index {} is out of range", label, i)};
+      v = Json(v[i]);
+      rest = rest.substr(close + 1);
+    } else if (rest[0] == '.') {
+      size_t next = rest.find_first_of(".[", 1);
+      std::string name = rest.substr(1, next == std::string::npos ? std::string::npos : next - 1);
+      if (!v.is_object() || !v.contains(name)) throw ScriptError{label + ": no '" + name + "' here"};
+      v = Json(v[name]);
+      rest = next == std::string::npos ? "" : rest.substr(next);
+    } else {
+      throw ScriptError{"can't read " + label};
+    }
+  }
+  return v;
+}
+
+// One operand of expect: a literal, "pref KEY", "cloud VAR", "scene", or a field path.
+Json Runner::Evaluate(const ScriptLine& l, size_t& at, std::string& label) {
+  const std::string& w = Arg(l, at);
+  bool quoted = l.quoted[at];
+  ++at;
+  label = w;
+  if (quoted) return w;
+  if (w == "pref") {
+    const std::string& key = Arg(l, at++);
+    label = "pref " + key;
+    return PrefValue(key);
+  }
+  if (w == "cloud") {
+    const std::string& var = Arg(l, at++);
+    label = "cloud " + var;
+    if (!CloudSaveStore::Has(var)) throw ScriptError{"there is no cloud variable '" + var + "'"};
+    return CloudSaveStore::Get(var);
+  }
+  if (w == "scene") return SceneManager::ActiveSceneName();
+  Json literal;
+  if (ParseLiteral(w, literal)) return literal;
+  return ReadPath(ParseTarget(w), label);
+}
+
+void Runner::Expect(const ScriptLine& l) {
+  if (l.args.size() >= 3 && l.args[0] == "log" && l.args[1] == "contains") {
+    NoMoreThan(l, 3);
+    if (!Log::Contains(l.args[2])) {
+      out_ << "expect failed (line " << l.number << "): log does not contain \"" << l.args[2] << "\"\n";
+      failed = true;
+    }
+    return;
+  }
+  size_t at = 0;
+  std::string leftLabel, rightLabel;
+  Json left = Evaluate(l, at, leftLabel);
+  std::string op = Arg(l, at++);
+  Json right = Evaluate(l, at, rightLabel);
+  NoMoreThan(l, at);
+  bool ok;
+  if (!CompareValues(left, op, right, ok)) throw ScriptError{"unknown comparison '" + op + "' (==, !=, <, <=, >, >=)"};
+  if (!ok) {
+    out_ << "expect failed (line " << l.number << "): " << leftLabel << " = " << ValueText(left) << " " << op << " "
+         << rightLabel << " = " << ValueText(right) << "\n";
+    failed = true;
+  }
+}
+
+void Runner::Print(const ScriptLine& l) {
+  const std::string& what = Arg(l, 0);
+  if (what == "scene") { NoMoreThan(l, 1); out_ << "scene = " << SceneManager::ActiveSceneName() << "\n"; return; }
+  if (what == "log") {
+    NoMoreThan(l, 1);
+    const auto& entries = Log::Captured();
+    if (logCursor_ > entries.size()) logCursor_ = 0;
+    for (; logCursor_ < entries.size(); ++logCursor_)
+      out_ << "log = [" << LogLevelName(entries[logCursor_].level) << "] " << entries[logCursor_].text << "\n";
+    return;
+  }
+  if (what == "pref") {
+    NoMoreThan(l, 2);
+    out_ << "pref " << Arg(l, 1) << " = " << ValueText(PrefValue(Arg(l, 1))) << "\n";
+    return;
+  }
+  if (what == "cloud") {
+    NoMoreThan(l, 2);
+    const std::string& var = Arg(l, 1);
+    if (!CloudSaveStore::Has(var)) throw ScriptError{"there is no cloud variable '" + var + "'"};
+    out_ << "cloud " << var << " = " << CloudSaveStore::Get(var) << "\n";
+    return;
+  }
+  NoMoreThan(l, 1);
+  std::string label = what;
+  out_ << what << " = " << ValueText(ReadPath(ParseTarget(what), label)) << "\n";
+}
+
+void Runner::Set(const ScriptLine& l) {
+  NoMoreThan(l, 2);
+  Target t = ParseTarget(Arg(l, 0));
+  if (t.rest.find_first_of(".[") != std::string::npos) throw ScriptError{"set takes a whole field (Component.field)"};
+  const FieldInfo* f = t.component->Type().FindField(t.rest);
+  if (!f) throw ScriptError{t.component->Type().name + " has no field '" + t.rest + "'"};
+  Json v = ScriptValue(Arg(l, 1), l.quoted[1]);
+  ScriptRefs refs;
+  std::string err;
+  if (!f->read(static_cast<void*>(t.component), v, &refs, err))
+    throw ScriptError{Format("{}.{}: {} (a {})", t.component->Type().name, t.rest, err, f->kind)};
+}
+
+void Runner::Call(const ScriptLine& l) {
+  NoMoreThan(l, 2);
+  Target t = ParseTarget(Arg(l, 0));
+  const OpInfo* op = t.component->Type().FindOp(t.rest);
+  if (!op) throw ScriptError{t.component->Type().name + " has no operation '" + t.rest + "'"};
+  bool hasArg = l.args.size() == 2;
+  if (op->arity != (hasArg ? 1 : 0)) throw ScriptError{Format("{}.{} takes {} value(s)", t.component->Type().name, t.rest, op->arity)};
+  OpArg arg;
+  if (hasArg) {
+    arg.value = ScriptValue(l.args[1], l.quoted[1]);
+    if (op->argKind == "object") {
+      arg.object = ScriptRefs::FindAnyObject(l.args[1]);
+      if (!arg.object) throw ScriptError{"no object named '" + l.args[1] + "'"};
+    }
+  }
+  Json result;
+  std::string err;
+  if (!CallOperation(t.component, t.rest, arg, hasArg, &result, err)) throw ScriptError{err};
+  if (op->returnsValue) out_ << t.component->Type().name << "." << t.rest << " = " << ValueText(result) << "\n";
+}
+
+void Runner::Pref(const ScriptLine& l) {
+  const std::string& sub = Arg(l, 0);
+  if (sub == "delete") {
+    NoMoreThan(l, 2);
+    PreferenceStore::DeleteKey(Arg(l, 1));
+    return;
+  }
+  if (sub != "set") throw ScriptError{"pref takes 'set' or 'delete'"};
+  NoMoreThan(l, 4);
+  const std::string& type = Arg(l, 1);
+  const std::string& key = Arg(l, 2);
+  const std::string& value = Arg(l, 3);
+  try {
+    size_t used = 0;
+    if (type == "int") {
+      long long v = std::stoll(value, &used);
+      if (used != value.size() || v < INT32_MIN || v > INT32_MAX) throw std::invalid_argument("int");
+      PreferenceStore::SetInt(key, static_cast<int>(v));
+    } else if (type == "float") {
+      float v = std::stof(value, &used);
+      if (used != value.size()) throw std::invalid_argument("float");
+      PreferenceStore::SetFloat(key, v);
+    } else if (type == "text") {
+      PreferenceStore::SetString(key, value);
+    } else {
+      throw ScriptError{"pref set takes int, float or text"};
+    }
+  } catch (const std::logic_error&) {
+    throw ScriptError{"'" + value + "' is not a valid " + type};
+  }
+}
+
+void Runner::Cloud(const ScriptLine& l) {
+  NoMoreThan(l, 3);
+  if (Arg(l, 0) != "set") throw ScriptError{"cloud takes 'set'"};
+  const std::string& var = Arg(l, 1);
+  if (!CloudSaveStore::Has(var)) throw ScriptError{"there is no cloud variable '" + var + "'"};
+  Json v;
+  if (!ParseLiteral(Arg(l, 2), v) || !v.is_number_integer()) throw ScriptError{"cloud values are whole numbers"};
+  int64_t x = v.get<int64_t>();
+  if (x < INT32_MIN || x > INT32_MAX) throw ScriptError{"cloud values are 32-bit whole numbers"};
+  CloudSaveStore::Set(var, static_cast<int32_t>(x));
+  CloudSaveStore::Save();
+}
+
+void Runner::InputCommand(const ScriptLine& l) {
+  NoMoreThan(l, 2);
+  const std::string& name = Arg(l, 0);
+  const std::string& value = Arg(l, 1);
+  if (l.command == "axis") {
+    Json v;
+    if (!ParseLiteral(value, v) || !v.is_number()) throw ScriptError{"axis values are numbers"};
+    if (g_input) g_input->Axis(name, v.get<float>());
+    return;
+  }
+  int state = value == "up" ? 0 : value == "down" ? 1 : value == "press" ? 2 : -1;
+  if (state < 0) throw ScriptError{l.command + " takes down, up or press"};
+  if (l.command == "key" && g_input && !g_input->KnowsKey(name)) throw ScriptError{"unknown key '" + name + "'"};
+  if (!g_input) return;
+  if (l.command == "button") g_input->Button(name, state);
+  else g_input->Key(name, state);
+}
+
+void Runner::Execute(const ScriptLine& l) {
+  const std::string& c = l.command;
+  if (c == "load") {
+    if (l.rest.empty()) throw ScriptError{"load needs a scene name"};
+    if (!SceneManager::LoadScene(l.rest)) {
+      std::string why;
+      for (auto& e : SceneManager::LastErrors()) why += "\n  " + e.ToString();
+      throw ScriptError{"scene '" + l.rest + "' could not be loaded:" + why};
+    }
+  } else if (c == "wait") {
+    NoMoreThan(l, 1);
+    Json v;
+    if (!ParseLiteral(Arg(l, 0), v) || !v.is_number()) throw ScriptError{"wait takes seconds"};
+    RunSeconds(v.get<double>());
+  } else if (c == "frames") {
+    NoMoreThan(l, 1);
+    Json v;
+    if (!ParseLiteral(Arg(l, 0), v) || !v.is_number_integer() || v.get<int64_t>() < 0) throw ScriptError{"frames takes a whole number"};
+    RunFrames(static_cast<long>(v.get<int64_t>()));
+  } else if (c == "axis" || c == "button" || c == "key") {
+    InputCommand(l);
+  } else if (c == "call") {
+    Call(l);
+  } else if (c == "set") {
+    Set(l);
+  } else if (c == "pref") {
+    Pref(l);
+  } else if (c == "cloud") {
+    Cloud(l);
+  } else if (c == "print") {
+    Print(l);
+  } else if (c == "expect") {
+    Expect(l);
+  } else {
+    throw ScriptError{"unknown command '" + c + "'"};
+  }
+}
+
+int Run(const std::string& scriptName, const std::string* scriptText, const RunnerOptions& o, std::ostream& out,
+        std::ostream& err) {
+  if (o.dt <= 0 || o.dt > 1) { err << "--dt must be between 0 and 1 second\n"; return 2; }
+  std::vector<ScriptLine> lines;
+  if (scriptText) {
+    std::string perr;
+    if (!ParseScript(*scriptText, lines, perr)) { err << scriptName << ": " << perr << "\n"; return 2; }
+  }
+  Random::InitState(o.seed);
+  Runner runner(o, out);
+  if (!o.scene.empty() && !SceneManager::LoadScene(o.scene)) {
+    err << "scene '" << o.scene << "' could not be loaded:\n";
+    for (auto& e : SceneManager::LastErrors()) err << "  " << e.ToString() << "\n";
+    return 2;
+  }
+  try {
+    for (const ScriptLine& l : lines) {
+      try {
+        runner.Execute(l);
+      } catch (const ScriptError& e) {
+        err << scriptName << ":" << l.number << ": " << e.what << "\n";
+        return 2;
+      }
+    }
+    if (o.frames >= 0) runner.RunFrames(o.frames);
+    if (o.seconds >= 0) runner.RunSeconds(o.seconds);
+  } catch (const ScriptError& e) {
+    err << e.what << "\n";
+    return 2;
+  }
+  PreferenceStore::Save();  // as the game does when it quits
+  return runner.failed ? 1 : 0;
+}
+
+}  // namespace
+
+void SetScriptInput(ScriptInput* input) { g_input = input; }
+
+int RunScriptText(const std::string& scriptName, const std::string& text, const RunnerOptions& options,
+                  std::ostream& out, std::ostream& err) {
+  return Run(scriptName, &text, options, out, err);
+}
+
+int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.script.empty()) return Run("", nullptr, options, out, err);
+  std::ifstream in(options.script, std::ios::binary);
+  if (!in) { err << "can't read the script '" << options.script << "'\n"; return 2; }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string text = ss.str();
+  return Run(options.script, &text, options, out, err);
+}
+
+}  // namespace engine

@@ -1,0 +1,248 @@
+#include "engine/scene/level_geometry.h"
+
+#include <functional>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+enum class CellKind { Void, Wall, Floor, Door, Low };
+
+struct LegendEntry {
+  CellKind kind = CellKind::Void;
+  std::string floor, ceiling, wall;
+  float ceilingHeight = -1;  // low passages
+  bool marker = false;
+};
+
+bool ParseKind(const std::string& s, CellKind& k) {
+  static const std::map<std::string, CellKind> kinds = {
+      {"void", CellKind::Void}, {"wall", CellKind::Wall}, {"floor", CellKind::Floor},
+      {"door", CellKind::Door}, {"doorway", CellKind::Door}, {"low", CellKind::Low}};
+  auto it = kinds.find(s);
+  if (it == kinds.end()) return false;
+  k = it->second;
+  return true;
+}
+
+void AddBoxFaces(GeometryMesh& m, const GeometryBox& b) {
+  Vec3 h = b.size * 0.5f;
+  static const Vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (const Vec3& n : normals) {
+    // Two axes spanning the face.
+    Vec3 u = std::abs(n.y) > 0.5f ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+    Vec3 v = Cross(n, u);
+    Vec3 c = Scale(n, h);
+    Vec3 hu = Scale(u, h), hv = Scale(v, h);
+    Vec3 corners[4] = {c - hu - hv, c + hu - hv, c + hu + hv, c - hu + hv};
+    auto base = static_cast<uint32_t>(m.vertices.size());
+    Vec3 wn = b.rotation * n;
+    for (const Vec3& corner : corners) {
+      Vec3 p = b.center + b.rotation * corner;
+      m.vertices.push_back(p);
+      m.normals.push_back(wn);
+      // World-aligned texture coordinates so neighbouring boxes tile seamlessly.
+      Vec2 uv = std::abs(wn.y) > 0.5f ? Vec2{p.x, p.z} : (std::abs(wn.x) > 0.5f ? Vec2{p.z, p.y} : Vec2{p.x, p.y});
+      m.uvs.push_back(uv * 0.5f);
+    }
+    // Wind counter-clockwise seen from outside.
+    bool flip = Dot(Cross(corners[1] - corners[0], corners[2] - corners[0]), n) < 0;
+    uint32_t tri[6] = {0, 1, 2, 0, 2, 3};
+    if (flip) { std::swap(tri[1], tri[2]); std::swap(tri[4], tri[5]); }
+    for (uint32_t t : tri) m.indices.push_back(base + t);
+  }
+}
+
+uint64_t HashMix(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001b3ull; }
+
+}  // namespace
+
+bool LevelGeometry::Marker(char c, Vec3& out) const {
+  auto it = markers.find(c);
+  if (it == markers.end() || it->second.empty()) return false;
+  out = it->second.front();
+  return true;
+}
+
+Vec3 LevelGeometry::CellCenter(int column, int row) const {
+  return origin + Vec3{(static_cast<float>(column) + 0.5f) * cell, 0, (static_cast<float>(row) + 0.5f) * cell};
+}
+
+size_t LevelGeometry::TriangleCount() const {
+  size_t n = 0;
+  for (auto& m : meshes) n += m.indices.size() / 3;
+  return n;
+}
+
+bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vector<std::string>& errors) {
+  size_t errorsBefore = errors.size();
+  auto err = [&](const std::string& place, const std::string& why) { errors.push_back(place + ": " + why); };
+  if (!j.is_object()) { err("geometry", "expected an object"); return false; }
+  static const char* known[] = {"cell", "height", "origin", "legend", "map", "boxes", "materials", "doorHeight", "lowHeight"};
+  for (auto& [k, _] : j.items())
+    if (std::find(std::begin(known), std::end(known), k) == std::end(known)) err("geometry." + k, "unknown key");
+
+  auto num = [&](const char* key, float def) {
+    if (!j.contains(key)) return def;
+    if (!j[key].is_number() || j[key].get<float>() <= 0) { err(std::string("geometry.") + key, "expected a positive number"); return def; }
+    return j[key].get<float>();
+  };
+  out.cell = num("cell", 4);
+  out.height = num("height", 3);
+  float doorHeight = std::min(num("doorHeight", 2.2f), out.height);
+  float lowHeight = std::min(num("lowHeight", 1.4f), out.height);
+  if (j.contains("origin")) {
+    auto& o = j["origin"];
+    if (o.is_array() && o.size() == 3 && o[0].is_number() && o[1].is_number() && o[2].is_number())
+      out.origin = {o[0].get<float>(), o[1].get<float>(), o[2].get<float>()};
+    else err("geometry.origin", "expected [x, y, z]");
+  }
+  std::string defWall = "wallpaper", defFloor = "carpet", defCeiling = "ceiling_tiles";
+  if (j.contains("materials")) {
+    auto& m = j["materials"];
+    if (!m.is_object()) err("geometry.materials", "expected {\"wall\": ..., \"floor\": ..., \"ceiling\": ...}");
+    else
+      for (auto& [k, v] : m.items()) {
+        if (!v.is_string()) { err("geometry.materials." + k, "expected a material name"); continue; }
+        if (k == "wall") defWall = v; else if (k == "floor") defFloor = v; else if (k == "ceiling") defCeiling = v;
+        else err("geometry.materials." + k, "unknown surface (wall, floor, ceiling)");
+      }
+  }
+
+  std::map<char, LegendEntry> legend;
+  legend[' '] = {};
+  if (j.contains("legend")) {
+    if (!j["legend"].is_object()) err("geometry.legend", "expected an object of characters");
+    else
+      for (auto& [k, v] : j["legend"].items()) {
+        std::string place = "geometry.legend[\"" + k + "\"]";
+        if (k.size() != 1) { err(place, "legend keys are single characters"); continue; }
+        LegendEntry e;
+        e.wall = defWall; e.floor = defFloor; e.ceiling = defCeiling;
+        if (v.is_string()) {
+          if (!ParseKind(v.get<std::string>(), e.kind)) { err(place, "unknown kind '" + v.get<std::string>() + "' (wall, floor, door, low, void)"); continue; }
+        } else if (v.is_object()) {
+          for (auto& [fk, fv] : v.items()) {
+            if (fk == "kind" && fv.is_string()) {
+              if (!ParseKind(fv.get<std::string>(), e.kind)) err(place + ".kind", "unknown kind '" + fv.get<std::string>() + "'");
+            } else if ((fk == "floor" || fk == "ceiling" || fk == "wall") && fv.is_string()) {
+              (fk == "floor" ? e.floor : fk == "ceiling" ? e.ceiling : e.wall) = fv.get<std::string>();
+            } else if (fk == "ceilingHeight" && fv.is_number()) {
+              e.ceilingHeight = fv.get<float>();
+            } else if (fk == "marker" && fv.is_boolean()) {
+              e.marker = fv.get<bool>();
+            } else {
+              err(place + "." + fk, "unknown key or wrong kind of value");
+            }
+          }
+        } else {
+          err(place, "expected a kind name or an object");
+          continue;
+        }
+        legend[k[0]] = e;
+      }
+  }
+  legend.try_emplace('#', LegendEntry{CellKind::Wall, defFloor, defCeiling, defWall});
+  legend.try_emplace('.', LegendEntry{CellKind::Floor, defFloor, defCeiling, defWall});
+
+  std::vector<std::string> rows;
+  if (j.contains("map")) {
+    if (!j["map"].is_array()) err("geometry.map", "expected a list of rows");
+    else
+      for (size_t r = 0; r < j["map"].size(); ++r) {
+        if (!j["map"][r].is_string()) { err("geometry.map[" + std::to_string(r) + "]", "expected a row of characters"); continue; }
+        rows.push_back(j["map"][r].get<std::string>());
+      }
+  }
+
+  std::map<std::string, GeometryMesh> meshes;
+  auto addBox = [&](GeometryBox b) {
+    GeometryMesh& m = meshes[b.material];
+    m.material = b.material;
+    AddBoxFaces(m, b);
+    out.boxes.push_back(std::move(b));
+  };
+
+  const float slab = 0.2f;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const std::string& row = rows[r];
+    size_t c = 0;
+    while (c < row.size()) {
+      auto it = legend.find(row[c]);
+      if (it == legend.end()) {
+        err("geometry.map[" + std::to_string(r) + "][" + std::to_string(c) + "]", std::string("character '") + row[c] + "' is not in the legend");
+        ++c;
+        continue;
+      }
+      const LegendEntry& e = it->second;
+      if (e.marker) out.markers[row[c]].push_back(out.CellCenter(static_cast<int>(c), static_cast<int>(r)));
+      // Merge a run of identical cells into one box per surface.
+      size_t end = c + 1;
+      while (end < row.size() && row[end] == row[c]) ++end;
+      if (e.marker) {
+        for (size_t k = c + 1; k < end; ++k) out.markers[row[c]].push_back(out.CellCenter(static_cast<int>(k), static_cast<int>(r)));
+      }
+      float x0 = out.origin.x + static_cast<float>(c) * out.cell, x1 = out.origin.x + static_cast<float>(end) * out.cell;
+      float z0 = out.origin.z + static_cast<float>(r) * out.cell, z1 = z0 + out.cell;
+      float cx = (x0 + x1) * 0.5f, cz = (z0 + z1) * 0.5f, w = x1 - x0, d = z1 - z0, y = out.origin.y;
+      auto slabAt = [&](float bottom, float top, const std::string& mat, const char* surface) {
+        addBox({{cx, y + (bottom + top) * 0.5f, cz}, {w, top - bottom, d}, Quat::Identity(), mat, surface});
+      };
+      switch (e.kind) {
+        case CellKind::Void: break;
+        case CellKind::Wall: slabAt(-slab, out.height + slab, e.wall, "wall"); break;
+        case CellKind::Floor:
+          slabAt(-slab, 0, e.floor, "floor");
+          slabAt(out.height, out.height + slab, e.ceiling, "ceiling");
+          break;
+        case CellKind::Door:
+          slabAt(-slab, 0, e.floor, "floor");
+          slabAt(doorHeight, out.height + slab, e.wall, "wall");
+          break;
+        case CellKind::Low: {
+          float h = e.ceilingHeight > 0 ? std::min(e.ceilingHeight, out.height) : lowHeight;
+          slabAt(-slab, 0, e.floor, "floor");
+          slabAt(h, out.height + slab, e.ceiling, "ceiling");
+          break;
+        }
+      }
+      c = end;
+    }
+  }
+
+  if (j.contains("boxes")) {
+    if (!j["boxes"].is_array()) err("geometry.boxes", "expected a list");
+    else
+      for (size_t i = 0; i < j["boxes"].size(); ++i) {
+        const auto& b = j["boxes"][i];
+        std::string place = "geometry.boxes[" + std::to_string(i) + "]";
+        auto vec = [&](const char* key, Vec3& v, bool required) {
+          if (!b.contains(key)) { if (required) err(place + "." + key, "missing"); return; }
+          auto& a = b[key];
+          if (a.is_array() && a.size() == 3 && a[0].is_number() && a[1].is_number() && a[2].is_number())
+            v = {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()};
+          else err(place + "." + key, "expected [x, y, z]");
+        };
+        if (!b.is_object()) { err(place, "expected {\"center\", \"size\", \"material\"}"); continue; }
+        GeometryBox box;
+        Vec3 euler;
+        vec("center", box.center, true);
+        vec("size", box.size, true);
+        vec("rotation", euler, false);
+        box.rotation = Quat::Euler(euler);
+        box.material = b.value("material", std::string("concrete"));
+        box.surface = "box";
+        addBox(box);
+      }
+  }
+
+  for (auto& [name, m] : meshes) out.meshes.push_back(std::move(m));
+  uint64_t h = 0xcbf29ce484222325ull;
+  std::string text = j.dump();
+  for (char ch : text) h = HashMix(h, static_cast<unsigned char>(ch));
+  out.contentHash = h;
+  return errors.size() == errorsBefore;
+}
+
+}  // namespace engine
