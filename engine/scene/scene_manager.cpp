@@ -62,9 +62,10 @@ Scene* BuildScene(std::string_view name, std::vector<LoadError>& errors, std::ve
 // Unloads every scene but the new one and the persistent one, then wakes the new one up.
 void SwapIn(Scene* scene, const std::vector<GameObject*>& roots) {
   World& w = World::Get();
+  Scene* persistent = w.PersistentScene();
   std::vector<Scene*> old;
   for (auto& s : w.Scenes())
-    if (s.get() != scene && s.get() != w.PersistentScene()) old.push_back(s.get());
+    if (s.get() != scene && s.get() != persistent) old.push_back(s.get());
   for (Scene* s : old) {
     std::string n = s->name;
     w.UnloadScene(s);
@@ -137,7 +138,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
       if (job->scene) World::Get().UnloadScene(job->scene);
       return;
     }
-    auto again = [tick] { World::Get().AtEndOfFrame([tick] { World::Get().AtEndOfFrame(*tick); }); };
+    auto again = [tick] { World::Get().AtEndOfNextFrame(*tick); };
     switch (job->step) {
       case 0:
         op->progress = 0.3f;

@@ -39,6 +39,7 @@ void World::Reset() {
   Scheduler().Clear();
   destroys_.clear();
   endOfFrame_.clear();
+  nextFrame_.clear();
   FreeGraveyard();
   updaters_.clear();
   fixedUpdaters_.clear();
@@ -153,6 +154,8 @@ void World::Frame(float unscaledDt) {
     endOfFrame_.clear();
     for (auto& fn : fns) fn();
   }
+  endOfFrame_ = std::move(nextFrame_);
+  nextFrame_.clear();
   FreeGraveyard();
   inFrame_ = false;
 }

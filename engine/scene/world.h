@@ -65,6 +65,8 @@ class World {
 
   // Runs at the end of the frame, after destruction (scene loads use it).
   void AtEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
+  // At the end of the next frame (or of this one when called between frames).
+  void AtEndOfNextFrame(std::function<void()> fn) { (inFrame_ ? nextFrame_ : endOfFrame_).push_back(std::move(fn)); }
   bool InFrame() const { return inFrame_; }
 
   // Every live component of a type among loaded scenes, in load order.
@@ -98,7 +100,7 @@ class World {
   std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_, starts_;
   struct Pending { Ref<GameObject> object; Ref<Component> component; double at; };
   std::vector<Pending> destroys_;
-  std::vector<std::function<void()>> endOfFrame_;
+  std::vector<std::function<void()>> endOfFrame_, nextFrame_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;      // destroyed, freed at a safe point
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   int building_ = 0;

@@ -108,10 +108,19 @@ void CoroutineScheduler::Run(int id) {
   auto it = byId_.find(id);
   Entry* after = it == byId_.end() ? nullptr : it->second;
   if (!after) return;
-  if (!after->dead && h.promise().done) Kill(id);
+  int parentId = after->parentId;
+  bool finished = !after->dead && h.promise().done;
+  if (finished) Kill(id);
   if (after->dead && after->handle && std::find(running_.begin(), running_.end(), id) == running_.end()) {
     after->handle = {};
     h.destroy();  // stopped while it ran, or just ended
+  }
+  // A part that ends hands straight back to the sequence awaiting it, as one sequence would.
+  if (finished && parentId != 0) {
+    Entry* parent = Find(parentId);
+    if (parent && parent->handle.promise().wait == WaitKind::Sequence && parent->handle.promise().awaitedId == id &&
+        std::find(running_.begin(), running_.end(), parentId) == running_.end())
+      Run(parentId);
   }
 }
 
