@@ -396,9 +396,10 @@ int Run(const std::string& scriptName, const std::string* scriptText, const Runn
   std::vector<ScriptLine> lines;
   if (scriptText) {
     std::string perr;
-    if (!ParseScript(*scriptText, lines, perr)) { err << scriptName << ": " << perr << "\n"; return 2; }
+    if (!ParseScript(*scriptText, lines, perr)) { err << scriptName << ":" << perr << "\n"; return 2; }
   }
   Random::InitState(o.seed);
+  Log::ClearCapture();  // `print log` and `expect log contains` see this run only
   Runner runner(o, out);
   if (!o.scene.empty() && !SceneManager::LoadScene(o.scene)) {
     err << "scene '" << o.scene << "' could not be loaded:\n";

@@ -32,7 +32,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
           w += c;
         }
         if (!closed) {
-          error = "line " + std::to_string(number) + ": a quote is not closed";
+          error = std::to_string(number) + ": a quote is not closed";
           return false;
         }
       } else {

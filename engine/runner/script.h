@@ -14,7 +14,7 @@ struct ScriptLine {
 };
 
 // Splits a script into lines of words; double quotes keep spaces (\" and \\ inside them).
-// Returns false with "line N: reason" for an unterminated quote.
+// Returns false with "N: reason" (N the line) for an unterminated quote.
 bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error);
 
 }  // namespace engine

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/runner/runner.h"
+#include "engine/store/cloud_save_store.h"
+#include "engine/store/preference_store.h"
+#include "tests/engine/scene/content_fixture.h"
+#include "tests/engine/scene/test_components.h"
+
+using namespace engine;
+
+namespace {
+
+class RunnerTest : public ContentFixture {
+ protected:
+  void SetUp() override {
+    ContentFixture::SetUp();
+    Write("scenes/Yard.json", R"({"scene":"Yard","objects":[
+      {"name":"Dog","components":[{"type":"Recorder","label":"dog","count":2,"stats":{"hp":5,"speeds":[1.5,2]}}]},
+      {"name":"Cat","components":[{"type":"Recorder","label":"cat"}]},
+      {"name":"Bird","components":[{"type":"Recorder","label":"bird"}]} ]})");
+  }
+  int Run(const std::string& script) {
+    out.str("");
+    err.str("");
+    RunnerOptions o;
+    return RunScriptText("test.txt", script, o, out, err);
+  }
+  std::ostringstream out, err;
+};
+
+TEST_F(RunnerTest, PrintsSetsCallsAndExpects) {
+  int rc = Run(
+      "# a comment\n"
+      "load Yard\n"
+      "\n"
+      "print scene\n"
+      "print Dog.Recorder.count\n"
+      "print Dog.Recorder.stats.speeds[1]\n"
+      "set Cat.Recorder.label \"fat cat\"\n"
+      "print Cat.Recorder.label\n"
+      "call Dog.Recorder.Add 3\n"
+      "call Recorder#0.Twice\n"
+      "expect Dog.Recorder.count == 5\n"
+      "expect Dog.Recorder.speed == 1.50001\n"
+      "pref set float Volume 0.25\n"
+      "print pref Volume\n"
+      "cloud set Gold 40\n"
+      "expect cloud Gold >= 40\n"
+      "wait 0.5\n"
+      "frames 3\n");
+  EXPECT_EQ(rc, 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "scene = Yard\n"
+            "Dog.Recorder.count = 2\n"
+            "Dog.Recorder.stats.speeds[1] = 2\n"
+            "Cat.Recorder.label = fat cat\n"
+            "Recorder.Twice = 10\n"
+            "pref Volume = 0.25\n");
+  EXPECT_FLOAT_EQ(PreferenceStore::GetFloat("Volume"), 0.25f);
+  EXPECT_EQ(CloudSaveStore::Get("Gold"), 40);
+}
+
+TEST_F(RunnerTest, FailedExpectationPrintsBothSidesAndExitsWithOne) {
+  EXPECT_EQ(Run("load Yard\nexpect Dog.Recorder.count > 7\nexpect Dog.Recorder.count == 2\n"), 1);
+  EXPECT_NE(out.str().find("line 2"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("Dog.Recorder.count = 2 > 7 = 7"), std::string::npos) << out.str();
+}
+
+struct BadLine {
+  const char* script;
+  const char* message;
+};
+
+class RunnerErrors : public RunnerTest, public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(RunnerErrors, ExitWithTwoAndSayWhereAndWhat) {
+  EXPECT_EQ(Run(std::string("load Yard\n") + GetParam().script + "\n"), 2);
+  EXPECT_NE(err.str().find("test.txt:2:"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find(GetParam().message), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunnerErrors,
+    ::testing::Values(BadLine{"jump 3", "unknown command 'jump'"},
+                      BadLine{"print Ghost.Recorder.count", "no object named 'Ghost'"},
+                      BadLine{"print Recorder.count", "3 Recorder components"},
+                      BadLine{"print Recorder#7.count", "there are only 3"},
+                      BadLine{"print Dog.Recorder.size", "has no field 'size'"},
+                      BadLine{"call Dog.Recorder.Fly", "has no operation 'Fly'"},
+                      BadLine{"call Dog.Recorder.Add", "takes 1 value"},
+                      BadLine{"set Dog.Recorder.count lots", "expected a whole number"},
+                      BadLine{"wait soon", "wait takes seconds"},
+                      BadLine{"load Nowhere", "there is no scene named 'Nowhere'"},
+                      BadLine{"pref set int Volume 1.5", "not a valid int"},
+                      BadLine{"cloud set Diamonds 3", "no cloud variable 'Diamonds'"},
+                      BadLine{"print \"open", "quote is not closed"},
+                      BadLine{"expect Dog.Recorder.count ~ 2", "unknown comparison"}));
+
+TEST_F(RunnerTest, SameScriptAndSeedGiveTheSameOutput) {
+  const char* script = "load Yard\nwait 1\nprint Dog.Recorder.count\nprint log\n";
+  Run(script);
+  std::string first = out.str();
+  World::Get().Reset();
+  Run(script);
+  EXPECT_EQ(out.str(), first);
+}
+
+}  // namespace
