@@ -25,7 +25,7 @@ std::optional<float> CrossingZ(Vec3 a, Vec3 b, float planeX) {
 
 float Flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-class WalledRoomTest : public ::testing::Test {
+class NavWalledRoomTest : public ::testing::Test {
  protected:
   void SetUp() override {
     NavInputBuilder level = WalledRoom();
@@ -35,7 +35,7 @@ class WalledRoomTest : public ::testing::Test {
   NavMesh mesh;
 };
 
-TEST_F(WalledRoomTest, PathGoesRoundTheEndOfTheWall) {
+TEST_F(NavWalledRoomTest, PathGoesRoundTheEndOfTheWall) {
   Vec3 from{3, 0, 2}, to{17, 0, 2};
   NavPath path = mesh.CalculatePath(from, to);
   ASSERT_EQ(path.status, NavPathStatus::Complete);
@@ -61,9 +61,9 @@ struct SampleCase {
   bool found;
 };
 
-class SamplePositionTest : public WalledRoomTest, public ::testing::WithParamInterface<SampleCase> {};
+class NavSamplePositionTest : public NavWalledRoomTest, public ::testing::WithParamInterface<SampleCase> {};
 
-TEST_P(SamplePositionTest, FindsTheNearestWalkablePointOnlyWithinTheRadius) {
+TEST_P(NavSamplePositionTest, FindsTheNearestWalkablePointOnlyWithinTheRadius) {
   const SampleCase& c = GetParam();
   std::optional<Vec3> hit = mesh.SamplePosition(c.point, c.radius);
   ASSERT_EQ(hit.has_value(), c.found);
@@ -74,7 +74,7 @@ TEST_P(SamplePositionTest, FindsTheNearestWalkablePointOnlyWithinTheRadius) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SamplePositionTest,
+    Cases, NavSamplePositionTest,
     ::testing::Values(SampleCase{"InsideWallAtFloor", {10, 0, 3}, 1.0f, true},
                       SampleCase{"InsideWallTooFar", {10, 0, 3}, 0.5f, false},
                       SampleCase{"InsideWallHigh", {10, 1.5f, 3}, 2.0f, true},
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{"NegativeRadius", {5, 0, 5}, -1.0f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WalledRoomTest, SampleFromInsideTheWallLandsNextToIt) {
+TEST_F(NavWalledRoomTest, SampleFromInsideTheWallLandsNextToIt) {
   std::optional<Vec3> hit = mesh.SamplePosition({10, 0, 3}, 1.0f);
   ASSERT_TRUE(hit);
   // The wall face is at 9.8 / 10.2 and the agent radius keeps the mesh 0.4 back from it.
@@ -98,9 +98,9 @@ struct PathCase {
   NavPathStatus status;
 };
 
-class PathStatusTest : public WalledRoomTest, public ::testing::WithParamInterface<PathCase> {};
+class NavPathStatusTest : public NavWalledRoomTest, public ::testing::WithParamInterface<PathCase> {};
 
-TEST_P(PathStatusTest, ReportsHowFarThePathGets) {
+TEST_P(NavPathStatusTest, ReportsHowFarThePathGets) {
   const PathCase& c = GetParam();
   NavPath path = mesh.CalculatePath(c.from, c.to);
   EXPECT_EQ(path.status, c.status) << NavPathStatusName(path.status);
@@ -114,14 +114,14 @@ TEST_P(PathStatusTest, ReportsHowFarThePathGets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PathStatusTest,
+    Cases, NavPathStatusTest,
     ::testing::Values(PathCase{"ToIsland", {3, 0, 2}, {43, 0, 3}, NavPathStatus::Partial},
                       PathCase{"FromOffMesh", {30, 0, 30}, {3, 0, 2}, NavPathStatus::Invalid},
                       PathCase{"ToOffMesh", {3, 0, 2}, {30, 0, 30}, NavPathStatus::Invalid},
                       PathCase{"SamePoint", {3, 0, 2}, {3, 0, 2}, NavPathStatus::Complete}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WalledRoomTest, RaycastStopsAtTheWallAndPassesOpenFloor) {
+TEST_F(NavWalledRoomTest, RaycastStopsAtTheWallAndPassesOpenFloor) {
   NavRaycastHit hit;
   EXPECT_FALSE(mesh.Raycast({3, 0, 2}, {3, 0, 8}, &hit));
   ASSERT_TRUE(mesh.Raycast({3, 0, 2}, {17, 0, 2}, &hit));
@@ -132,7 +132,7 @@ TEST_F(WalledRoomTest, RaycastStopsAtTheWallAndPassesOpenFloor) {
   EXPECT_TRUE(mesh.Raycast({30, 0, 30}, {3, 0, 2})) << "a start off the mesh cannot walk anywhere";
 }
 
-TEST_F(WalledRoomTest, ObjExportHasEveryPolygonFacingUp) {
+TEST_F(NavWalledRoomTest, ObjExportHasEveryPolygonFacingUp) {
   std::string text = mesh.ExportObjText();
   std::istringstream in(text);
   std::vector<Vec3> verts;
@@ -180,9 +180,9 @@ struct DoorCase {
   NavPathStatus status;
 };
 
-class DoorwayTest : public ::testing::TestWithParam<DoorCase> {};
+class NavDoorwayTest : public ::testing::TestWithParam<DoorCase> {};
 
-TEST_P(DoorwayTest, HumanSizedDoorwaysStayOpen) {
+TEST_P(NavDoorwayTest, HumanSizedDoorwaysStayOpen) {
   NavMesh mesh;
   NavInputBuilder level = RoomsWithDoorway(GetParam().width);
   level.Input().bake.cellsPerRadius = GetParam().cellsPerRadius;
@@ -198,7 +198,7 @@ TEST_P(DoorwayTest, HumanSizedDoorwaysStayOpen) {
 }
 
 // An agent 0.8 m wide cannot pass 0.6 m.
-INSTANTIATE_TEST_SUITE_P(Widths, DoorwayTest,
+INSTANTIATE_TEST_SUITE_P(Widths, NavDoorwayTest,
                          ::testing::Values(DoorCase{"Door1_2m", 1.2f, 2, NavPathStatus::Complete},
                                            DoorCase{"Door1_2mFineCells", 1.2f, 3, NavPathStatus::Complete},
                                            DoorCase{"Door0_6m", 0.6f, 2, NavPathStatus::Partial}),
@@ -210,9 +210,9 @@ struct SlopeCase {
   bool walkable;
 };
 
-class SlopeTest : public ::testing::TestWithParam<SlopeCase> {};
+class NavSlopeTest : public ::testing::TestWithParam<SlopeCase> {};
 
-TEST_P(SlopeTest, RampsSteeperThanTheMaxSlopeAreNotWalkable) {
+TEST_P(NavSlopeTest, RampsSteeperThanTheMaxSlopeAreNotWalkable) {
   const SlopeCase& c = GetParam();
   float rise = 6.0f * std::tan(c.angle * kDeg2Rad);
   NavInputBuilder level;
@@ -225,7 +225,7 @@ TEST_P(SlopeTest, RampsSteeperThanTheMaxSlopeAreNotWalkable) {
   EXPECT_EQ(mesh.SamplePosition({3, rise / 2, 2}, 1.0f).has_value(), c.walkable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, SlopeTest,
+INSTANTIATE_TEST_SUITE_P(Angles, NavSlopeTest,
                          ::testing::Values(SlopeCase{"Gentle", 30, 45, 0.4f, true},
                                            SlopeCase{"Steep", 60, 45, 1.2f, false},
                                            SlopeCase{"SteepButAllowed", 60, 70, 1.2f, true}),
@@ -238,10 +238,10 @@ struct AreaCase {
   NavPathStatus status;
 };
 
-class AreaTest : public ::testing::TestWithParam<AreaCase> {};
+class NavAreaTest : public ::testing::TestWithParam<AreaCase> {};
 
 // A 2 m strip of some area across a 10 m floor: crossing it decides the path.
-TEST_P(AreaTest, StripAcrossTheFloor) {
+TEST_P(NavAreaTest, StripAcrossTheFloor) {
   const AreaCase& c = GetParam();
   NavInputBuilder level;
   level.AddFloor(0, 0, 10, 10);
@@ -250,10 +250,12 @@ TEST_P(AreaTest, StripAcrossTheFloor) {
   ASSERT_TRUE(mesh.Bake(level.Input()));
   EXPECT_EQ(mesh.CalculatePath({2, 0, 5}, {8, 0, 5}, c.mask).status, c.status);
   EXPECT_EQ(mesh.SamplePosition({5, 0, 5}, 0.3f, c.mask).has_value(), c.status == NavPathStatus::Complete);
+  EXPECT_EQ(mesh.SamplePosition({3.8f, 0, 5}, 0.15f, c.mask).has_value(), c.stripArea != kNavAreaNotWalkable)
+      << "agents keep their radius from ground that is not walkable";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Areas, AreaTest,
+    Areas, NavAreaTest,
     ::testing::Values(AreaCase{"NotWalkableCuts", kNavAreaNotWalkable, kNavAllAreas, NavPathStatus::Partial},
                       AreaCase{"JumpIsWalkable", kNavAreaJump, kNavAllAreas, NavPathStatus::Complete},
                       AreaCase{"MaskedOut", kNavAreaJump, NavAreaMask(kNavAllAreas & ~NavAreaBit(kNavAreaJump)),
@@ -316,9 +318,9 @@ struct BadInputCase {
   void (*spoil)(NavBuildInput&);
 };
 
-class BadInputTest : public ::testing::TestWithParam<BadInputCase> {};
+class NavBadInputTest : public ::testing::TestWithParam<BadInputCase> {};
 
-TEST_P(BadInputTest, IsRefusedAndLeavesNoMesh) {
+TEST_P(NavBadInputTest, IsRefusedAndLeavesNoMesh) {
   NavInputBuilder level = WalledRoom();
   NavMesh mesh;
   ASSERT_TRUE(mesh.Bake(level.Input()));
@@ -331,7 +333,7 @@ TEST_P(BadInputTest, IsRefusedAndLeavesNoMesh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BadInputTest,
+    Cases, NavBadInputTest,
     ::testing::Values(
         BadInputCase{"IndexOutOfRange", [](NavBuildInput& in) { in.indices[4] = 999; }},
         BadInputCase{"PartTriangle", [](NavBuildInput& in) { in.indices.push_back(0); }},
