@@ -132,6 +132,10 @@ void BM_CrowdStep(benchmark::State& state) {
       if (!crowd.PathPending(id) && crowd.RemainingDistance(id) <= params.stoppingDistance)
         crowd.SetDestination(id, RoomCentre(6));
   }
+  // Proof the crowd was walking, not idling: agents moving at the end.
+  int moving = 0;
+  for (NavAgentId id : agents) moving += crowd.Velocity(id).Length() > 0.1f;
+  state.counters["moving"] = moving;
 }
 BENCHMARK(BM_CrowdStep)->Arg(50)->Unit(benchmark::kMicrosecond);
 
