@@ -23,6 +23,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroyPending_) return;
   activeSelf_ = active;
   if (World::Get().Building()) return;
+  World::HookScope hooks;
   Transform* p = transform_.parent();
   UpdateActiveInHierarchy(p ? p->gameObject()->activeInHierarchy_ : true);
 }
@@ -67,7 +68,9 @@ void GameObject::OnParentChanged() {
       scene_->roots_.push_back(this);
     }
   }
-  if (!World::Get().Building()) UpdateActiveInHierarchy(p ? p->gameObject()->activeInHierarchy_ : true);
+  if (World::Get().Building()) return;
+  World::HookScope hooks;
+  UpdateActiveInHierarchy(p ? p->gameObject()->activeInHierarchy_ : true);
 }
 
 void GameObject::SetRootSiblingIndex(int index) {
@@ -91,12 +94,14 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeIn
   components_.push_back(std::move(component));
   World& w = World::Get();
   w.OnComponentAdded(c);
+  World::HookScope hooks;
   if (activeInHierarchy_ && !w.Building()) {
     c->awoken_ = true;
     c->Awake();
     if (c->enabled_ && activeInHierarchy_ && !c->destroyPending_) w.EnableComponent(c);
   }
-  return c;
+  // Awake may have destroyed it (a single-instance copy): the caller gets nothing to touch.
+  return c->destroyPending_ ? nullptr : c;
 }
 
 Component* GameObject::AddComponent(const TypeInfo& type) {
@@ -124,6 +129,7 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
 }
 
 int GameObject::SendMessage(std::string_view operation) {
+  World::HookScope hooks;
   int received = 0;
   // A receiver may add or remove components; walk a snapshot of live ones.
   std::vector<Ref<Component>> receivers;

@@ -137,6 +137,7 @@ std::vector<T*> GameObject::GetComponentsInParent() const {
 namespace engine {
 template <typename T>
 T* GameObject::AddComponent() {
-  return static_cast<T*>(AddComponent(TypeOf<T>()));
+  Component* c = AddComponent(TypeOf<T>());
+  return c ? static_cast<T*>(c) : nullptr;
 }
 }  // namespace engine

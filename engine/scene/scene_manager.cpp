@@ -94,6 +94,56 @@ bool LoadNow(const std::string& name) {
   return true;
 }
 
+struct AsyncJob {
+  std::string name;
+  std::weak_ptr<AsyncOperation> op;
+  int step = 0;
+  Scene* scene = nullptr;
+  std::vector<GameObject*> roots;
+};
+
+// One step of a background load a frame; each step schedules the next.
+struct AsyncStep {
+  std::shared_ptr<AsyncJob> job;
+  void operator()() const {
+    auto op = job->op.lock();
+    if (!op) {  // nobody waits for it any more
+      if (job->scene) World::Get().UnloadScene(job->scene);
+      return;
+    }
+    switch (job->step) {
+      case 0:
+        op->progress = 0.3f;
+        job->step = 1;
+        break;
+      case 1: {
+        std::vector<LoadError> errors;
+        job->scene = BuildScene(job->name, errors, job->roots);
+        L().lastErrors = errors;
+        if (!job->scene) {
+          Log::Error("Scene '{}' was not loaded:", job->name);
+          for (auto& e : errors) Log::Error("  {}", e.ToString());
+          op->failed = op->isDone = true;
+          std::erase(L().pending, op);
+          return;
+        }
+        op->progress = 0.9f;
+        job->step = 2;
+        break;
+      }
+      default:
+        if (op->allowSceneActivation) {
+          SwapIn(job->scene, job->roots);
+          op->progress = 1;
+          op->isDone = true;
+          std::erase(L().pending, op);
+          return;
+        }
+    }
+    World::Get().AtEndOfNextFrame(*this);
+  }
+};
+
 }  // namespace
 
 bool SceneManager::SceneExists(std::string_view name) { return ContentFiles::Exists(ScenePath(name)); }
@@ -123,55 +173,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
   }
   L().pending.push_back(op);
   // Frame 1 reads the file, frame 2 builds it, then it swaps in once activation is allowed.
-  struct Job {
-    std::string name;
-    std::weak_ptr<AsyncOperation> op;
-    int step = 0;
-    Scene* scene = nullptr;
-    std::vector<GameObject*> roots;
-  };
-  auto job = std::make_shared<Job>(Job{n, op});
-  std::shared_ptr<std::function<void()>> tick = std::make_shared<std::function<void()>>();
-  *tick = [job, tick]() {
-    auto op = job->op.lock();
-    if (!op) {
-      if (job->scene) World::Get().UnloadScene(job->scene);
-      return;
-    }
-    auto again = [tick] { World::Get().AtEndOfNextFrame(*tick); };
-    switch (job->step) {
-      case 0:
-        op->progress = 0.3f;
-        job->step = 1;
-        again();
-        return;
-      case 1: {
-        std::vector<LoadError> errors;
-        job->scene = BuildScene(job->name, errors, job->roots);
-        L().lastErrors = errors;
-        if (!job->scene) {
-          Log::Error("Scene '{}' was not loaded:", job->name);
-          for (auto& e : errors) Log::Error("  {}", e.ToString());
-          op->failed = op->isDone = true;
-          std::erase(L().pending, op);
-          return;
-        }
-        op->progress = 0.9f;
-        job->step = 2;
-        again();
-        return;
-      }
-      default:
-        if (!op->allowSceneActivation) { again(); return; }
-        SwapIn(job->scene, job->roots);
-        op->progress = 1;
-        op->isDone = true;
-        std::erase(L().pending, op);
-    }
-  };
+  AsyncStep step{std::make_shared<AsyncJob>(AsyncJob{n, op})};
   World& w = World::Get();
-  if (w.InFrame()) w.AtEndOfFrame(*tick);
-  else (*tick)();
+  if (w.InFrame()) w.AtEndOfFrame(step);
+  else step();
   return op;
 }
 

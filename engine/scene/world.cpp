@@ -66,7 +66,7 @@ void World::UnloadScene(Scene* scene) {
   std::unique_ptr<Scene> dead = std::move(*it);
   scenes_.erase(it);
   if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
-  if (!inFrame_) FreeGraveyard();
+  if (!inFrame_ && hookDepth_ == 0) FreeGraveyard();
 }
 
 GameObject* World::NewObject(std::string name, Scene* scene) {
@@ -82,6 +82,7 @@ GameObject* World::NewObject(std::string name, Scene* scene) {
 
 void World::Activate(GameObject* go) {
   if (building_ > 0 || go->destroyPending_) return;
+  HookScope hooks;
   Transform* p = go->transform().parent();
   go->UpdateActiveInHierarchy(p ? p->gameObject()->activeInHierarchy() : true);
 }
@@ -206,16 +207,21 @@ void World::ProcessDestroys() {
   }
 }
 
+World::HookScope::~HookScope() {
+  World& w = World::Get();
+  if (--w.hookDepth_ == 0 && !w.inFrame_ && w.building_ == 0) w.FreeGraveyard();
+}
+
 void World::DestroyImmediate(GameObject* go) {
   if (!go) return;
   DestroyNow(go);
-  if (!inFrame_ && building_ == 0) FreeGraveyard();
+  if (!inFrame_ && building_ == 0 && hookDepth_ == 0) FreeGraveyard();
 }
 
 void World::DestroyImmediate(Component* c) {
   if (!c) return;
   DestroyComponentNow(c);
-  if (!inFrame_ && building_ == 0) FreeGraveyard();
+  if (!inFrame_ && building_ == 0 && hookDepth_ == 0) FreeGraveyard();
 }
 
 void World::RunDestroyHooks(GameObject* go) {

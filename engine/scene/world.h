@@ -77,6 +77,13 @@ class World {
   // Frame-list bookkeeping for components (called by GameObject and Component).
   void OnComponentAdded(Component* c);
 
+  // While hooks run outside a frame, destroyed objects stay in memory until the outermost
+  // hook returns, so the caller of Awake never touches freed memory.
+  struct HookScope {
+    HookScope() { ++World::Get().hookDepth_; }
+    ~HookScope();
+  };
+
  private:
   World();
   void RunStarts();
@@ -104,6 +111,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> graveyard_;      // destroyed, freed at a safe point
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   int building_ = 0;
+  int hookDepth_ = 0;
   bool inFrame_ = false;
   bool focus_ = true;
 };
