@@ -1,8 +1,5 @@
 #include "engine/navigation/nav_bake_cache.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +10,7 @@
 #include "DetourCommon.h"
 #include "DetourNavMesh.h"
 #include "engine/base/log.h"
+#include "engine/files/file_io.h"
 
 namespace engine {
 namespace {
@@ -21,7 +19,6 @@ namespace {
 constexpr uint32_t kBakerVersion = 1;
 constexpr char kMagic[8] = {'M', 'K', 'N', 'A', 'V', 'C', 'H', '1'};
 constexpr uint32_t kFileVersion = 1;
-constexpr size_t kMaxFileSize = size_t(1) << 30;
 
 class Hasher {
  public:
@@ -53,22 +50,22 @@ class Hasher {
   uint64_t h_ = 0x8bb84b93962eacc9ull;
 };
 
-uint64_t Checksum(const uint8_t* data, size_t size) {
+uint64_t Checksum(const std::string& data, size_t size) {
   Hasher h;
-  h.Bytes(data, size);
+  h.Bytes(data.data(), size);
   return h.Result();
 }
 
 class Writer {
  public:
   template <typename T> void Value(T v) { Bytes(&v, sizeof(v)); }
-  void Bytes(const void* p, size_t n) { out.insert(out.end(), (const uint8_t*)p, (const uint8_t*)p + n); }
-  std::vector<uint8_t> out;
+  void Bytes(const void* p, size_t n) { out.append(static_cast<const char*>(p), n); }
+  std::string out;
 };
 
 class Reader {
  public:
-  Reader(const uint8_t* p, size_t n) : p_(p), end_(p + n) {}
+  Reader(const char* p, size_t n) : p_(p), end_(p + n) {}
   template <typename T> bool Value(T& v) { return Bytes(&v, sizeof(v)); }
   bool Bytes(void* dst, size_t n) {
     if (size_t(end_ - p_) < n) return false;
@@ -79,8 +76,8 @@ class Reader {
   size_t Left() const { return size_t(end_ - p_); }
 
  private:
-  const uint8_t* p_;
-  const uint8_t* end_;
+  const char* p_;
+  const char* end_;
 };
 
 // Detour trusts tile data completely, so check its counts add up to its size before handing it over.
@@ -104,12 +101,12 @@ bool TileLooksSound(const NavTileData& tile, const NavBakedTiles& mesh) {
   return size == tile.data.size();
 }
 
-const char* Parse(const std::vector<uint8_t>& file, uint64_t key, NavBakedTiles& out) {
+const char* Parse(const std::string& file, uint64_t key, NavBakedTiles& out) {
   if (file.size() < sizeof(kMagic) + 8 || std::memcmp(file.data(), kMagic, sizeof(kMagic)) != 0)
     return "not a navigation cache file";
   uint64_t stored;
   std::memcpy(&stored, file.data() + file.size() - 8, 8);
-  if (stored != Checksum(file.data(), file.size() - 8)) return "checksum mismatch";
+  if (stored != Checksum(file, file.size() - 8)) return "checksum mismatch";
   Reader r(file.data() + sizeof(kMagic), file.size() - sizeof(kMagic) - 8);
   uint32_t version = 0, count = 0;
   uint64_t fileKey = 0;
@@ -129,38 +126,6 @@ const char* Parse(const std::vector<uint8_t>& file, uint64_t key, NavBakedTiles&
     if (!TileLooksSound(tile, out)) return "bad tile data";
   }
   return r.Left() == 0 ? nullptr : "trailing bytes";
-}
-
-bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  std::fseek(f, 0, SEEK_END);
-  long size = std::ftell(f);
-  std::fseek(f, 0, SEEK_SET);
-  bool ok = size >= 0 && size_t(size) <= kMaxFileSize;
-  if (ok) {
-    out.resize(size_t(size));
-    ok = std::fread(out.data(), 1, out.size(), f) == out.size();
-  }
-  std::fclose(f);
-  return ok;
-}
-
-bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string temp = path + ".tmp" + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) break;
-    done += size_t(n);
-  }
-  bool ok = done == bytes.size() && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
 }
 
 struct MemoryCache {
@@ -225,10 +190,10 @@ std::string NavBakeCache::FilePath(const std::string& folder, uint64_t key) {
 
 std::shared_ptr<const NavBakedTiles> NavBakeCache::Load(const std::string& folder, uint64_t key) {
   std::string path = FilePath(folder, key);
-  std::vector<uint8_t> file;
-  if (!ReadFile(path, file)) return nullptr;
+  std::optional<std::string> file = ReadWholeFile(path, nullptr);
+  if (!file) return nullptr;
   auto tiles = std::make_shared<NavBakedTiles>();
-  if (const char* fault = Parse(file, key, *tiles)) {
+  if (const char* fault = Parse(*file, key, *tiles)) {
     Log::Warning("Navigation cache {} is damaged ({}); baking again", path, fault);
     return nullptr;
   }
@@ -253,9 +218,9 @@ bool NavBakeCache::Store(const std::string& folder, uint64_t key, const NavBaked
     w.Value(uint32_t(tile.data.size()));
     w.Bytes(tile.data.data(), tile.data.size());
   }
-  w.Value(Checksum(w.out.data(), w.out.size()));
+  w.Value(Checksum(w.out, w.out.size()));
   std::string path = FilePath(folder, key);
-  if (WriteFileAtomically(path, w.out)) return true;
+  if (AtomicWrite(path, w.out)) return true;
   Log::Warning("Navigation cache {} could not be written; the next load bakes again", path);
   return false;
 }
