@@ -173,7 +173,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
   }
   L().pending.push_back(op);
   // Frame 1 reads the file, frame 2 builds it, then it swaps in once activation is allowed.
-  AsyncStep step{std::make_shared<AsyncJob>(AsyncJob{n, op})};
+  AsyncStep step{std::make_shared<AsyncJob>(AsyncJob{n, op, 0, nullptr, {}})};
   World& w = World::Get();
   if (w.InFrame()) w.AtEndOfFrame(step);
   else step();
