@@ -1,0 +1,11 @@
+#include "engine/render/image_effect.h"
+
+namespace engine {
+
+MURK_REGISTER(ImageEffect)
+
+void ImageEffectPass::Blit(MaterialRef material) {
+  if (material) blits_.push_back(std::move(material));
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/render/quality_settings.h"
+
+#include <algorithm>
+
+namespace engine {
+
+const std::vector<std::string>& QualitySettings::names() {
+  static const std::vector<std::string> n = {"Low", "Medium", "High"};
+  return n;
+}
+
+void QualitySettings::SetQualityLevel(int level) { level_ = std::clamp(level, 0, static_cast<int>(names().size()) - 1); }
+
+void QualitySettings::SetVSyncCount(int count) { vSync_ = std::clamp(count, 0, 4); }
+
+void QualitySettings::Reset() {
+  level_ = 2;
+  vSync_ = 1;
+  Application::targetFrameRate = -1;
+  SystemInfo::systemMemorySize = 4096;
+}
+
+}  // namespace engine

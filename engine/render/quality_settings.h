@@ -1,0 +1,35 @@
+#pragma once
+// Quality levels, frame pacing and the device facts the settings screens read.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class QualitySettings {
+ public:
+  static const std::vector<std::string>& names();  // "Low" 0, "Medium" 1, "High" 2
+  static int GetQualityLevel() { return level_; }
+  // Out-of-range levels are clamped to the nearest one.
+  static void SetQualityLevel(int level);
+  static int vSyncCount() { return vSync_; }
+  static void SetVSyncCount(int count);  // 0 (off) to 4
+  static void Reset();
+
+ private:
+  static inline int level_ = 2;
+  static inline int vSync_ = 1;
+};
+
+// The pacing the window step follows; -1 is the platform default.
+class Application {
+ public:
+  static inline int targetFrameRate = -1;
+};
+
+class SystemInfo {
+ public:
+  // Megabytes. Headless runs report 4096; tests set what they need.
+  static inline int systemMemorySize = 4096;
+};
+
+}  // namespace engine

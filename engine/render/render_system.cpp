@@ -1,0 +1,69 @@
+#include "engine/render/render_system.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/light.h"
+#include "engine/render/post_process_volume.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/time/time.h"
+
+namespace engine {
+
+RenderSystem& RenderSystem::Get() { return InstallSystem<RenderSystem>(); }
+
+void NullRenderBackend::Render(const RenderFrame& frame) {
+  ++framesDrawn;
+  lastCameraCount = frame.cameras.size();
+  lastLightCount = frame.lights.size();
+  lastVisibleCount = 0;
+  for (const CameraView& v : frame.cameras) lastVisibleCount += v.visible.size();
+}
+
+RenderFrame RenderSystem::BuildFrame() {
+  RenderFrame f;
+  f.frame = Time::frameCount();
+  f.lights = lights.Snapshot();
+  f.renderers = renderers.Snapshot();
+  f.texts = texts.Snapshot();
+  f.volume = PostProcessVolume::Current();
+  for (auto& s : World::Get().Scenes())
+    if (s->geometry) f.geometry.push_back(s->geometry.get());
+  std::vector<BoundingBox> boxes;
+  boxes.reserve(f.renderers.size());
+  for (Renderer* r : f.renderers) boxes.push_back(r->bounds());
+  for (Camera* c : Camera::allCameras()) {
+    CameraView v;
+    v.camera = c;
+    v.view = c->worldToCameraMatrix();
+    v.projection = c->projectionMatrix();
+    v.frustum = c->CalculateFrustumPlanes();
+    for (size_t i = 0; i < f.renderers.size(); ++i) {
+      Renderer* r = f.renderers[i];
+      if (!r->mesh.empty() && c->cullingMask.Contains(r->gameObject()->layer) &&
+          GeometryUtility::TestPlanesAABB(v.frustum, boxes[i]))
+        v.visible.push_back(r);
+    }
+    ImageEffectPass pass(c);
+    Ref<Camera> alive(c);
+    for (ImageEffect* e : c->gameObject()->GetComponents<ImageEffect>()) {
+      if (!alive) break;
+      if (e->isActiveAndEnabled()) e->OnRenderImage(pass);
+    }
+    v.imageEffects = pass.blits();
+    f.cameras.push_back(std::move(v));
+  }
+  return f;
+}
+
+void RenderSystem::AfterLateUpdate() { backend_->Render(BuildFrame()); }
+
+void RenderSystem::OnReset() {
+  cameras.Clear();
+  lights.Clear();
+  renderers.Clear();
+  texts.Clear();
+  volumes.Clear();
+}
+
+}  // namespace engine

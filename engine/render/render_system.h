@@ -1,0 +1,37 @@
+#pragma once
+// Keeps the enabled cameras, lights, renderers, texts and volumes, and after LateUpdate builds the
+// frame (culling per camera, running the cameras' image effects) for the backend.
+#include "engine/render/component_list.h"
+#include "engine/render/engine_system.h"
+#include "engine/render/render_backend.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+class RenderSystem : public System {
+ public:
+  // Registered with the World on first use; lives for the whole run.
+  static RenderSystem& Get();
+
+  ComponentList<Camera> cameras;
+  ComponentList<Light> lights;
+  ComponentList<Renderer> renderers;
+  ComponentList<TextMesh> texts;
+  ComponentList<PostProcessVolume> volumes;
+
+  RenderBackend& backend() { return *backend_; }
+  // The window installs its device here; null goes back to the null backend. Not owned.
+  void SetBackend(RenderBackend* b) { backend_ = b ? b : &null_; }
+
+  RenderFrame BuildFrame();
+  void AfterLateUpdate() override;
+  void OnReset() override;
+
+ private:
+  friend RenderSystem& InstallSystem<RenderSystem>();
+  RenderSystem() = default;
+  NullRenderBackend null_;
+  RenderBackend* backend_ = &null_;
+};
+
+}  // namespace engine

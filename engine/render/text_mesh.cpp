@@ -1,0 +1,12 @@
+#include "engine/render/text_mesh.h"
+
+#include "engine/render/render_system.h"
+
+namespace engine {
+
+MURK_REGISTER(TextMesh)
+
+void TextMesh::OnEnable() { RenderSystem::Get().texts.Add(this); }
+void TextMesh::OnDisable() { RenderSystem::Get().texts.Remove(this); }
+
+}  // namespace engine
