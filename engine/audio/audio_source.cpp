@@ -126,7 +126,6 @@ bool AudioSource::TickVoice(Voice& v, float dt, AudioBackend& backend, bool hold
 
 void AudioSource::Tick(float dt, AudioBackend& backend, bool listenerPaused) {
   bool hold = paused_ || (listenerPaused && !ignoreListenerPause);
-  Ref<AudioSource> self(this);
   if (mainActive_) {
     main_.loop = loop;
     main_.time = std::clamp(time, 0.f, main_.length);  // a seek from the game

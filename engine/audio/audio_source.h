@@ -45,6 +45,7 @@ class AudioSource : public Component {
   bool isPlaying() const;
   MURK_OP(isPlaying)
   bool isPaused() const { return paused_; }
+  MURK_OP(isPaused)
   int OneShotCount() const { return static_cast<int>(oneShots_.size()); }
 
   // A temporary object at position that plays the clip once, fully positioned, and then removes itself.

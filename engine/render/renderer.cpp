@@ -60,6 +60,10 @@ BoundingBox Renderer::localBounds() const {
 BoundingBox Renderer::bounds() const { return localBounds().Transformed(transform().localToWorldMatrix()); }
 
 bool Renderer::isVisible() const {
+  if (mesh.empty() && !warnedMesh_) {
+    warnedMesh_ = true;
+    Log::Warning("Renderer on '{}' has no mesh, so no camera can see it", name());
+  }
   if (!isActiveAndEnabled() || mesh.empty()) return false;
   BoundingBox b = bounds();
   int layer = gameObject()->layer;

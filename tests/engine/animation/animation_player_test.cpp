@@ -80,7 +80,7 @@ TEST_P(PlayLengthTest, IsPlayingForTheLengthOverTheSpeed) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlayLengthTest,
                          ::testing::Values(LengthCase{1, 1, 60}, LengthCase{1, 2, 30}, LengthCase{2, 0.5f, 240},
-                                           LengthCase{0.5f, 1, 30}));
+                                           LengthCase{0.5f, 1, 30}, LengthCase{1, -1, 60}));
 
 TEST_F(AnimationPlayerTest, LoopingClipKeepsPlaying) {
   player->AddClip(Clip("Idle", 0.5f, true));
