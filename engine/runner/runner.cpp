@@ -200,6 +200,7 @@ Json Runner::Evaluate(const ScriptLine& l, size_t& at, std::string& label) {
   if (w == "scene") return SceneManager::ActiveSceneName();
   Json literal;
   if (ParseLiteral(w, literal)) return literal;
+  if (w.find('.') == std::string::npos) return w;  // a bare word is text (scene names, enum names)
   return ReadPath(ParseTarget(w), label);
 }
 
