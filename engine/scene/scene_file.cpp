@@ -410,6 +410,15 @@ class TreeWriter : public WriteContext {
   GameObject* root_;
 };
 
+InstantiateOptions PlacedAt(Vec3 position, Quat rotation, Transform* parent) {
+  InstantiateOptions o;
+  o.parent = parent;
+  o.hasPose = true;
+  o.position = position;
+  o.rotation = rotation;
+  return o;
+}
+
 }  // namespace
 
 Json SaveObjectTree(GameObject* root) {
@@ -429,12 +438,7 @@ GameObject* Instantiate(const TemplateRef& templ, const InstantiateOptions& opti
 }
 
 GameObject* Instantiate(const TemplateRef& templ, Vec3 position, Quat rotation, Transform* parent) {
-  InstantiateOptions o;
-  o.parent = parent;
-  o.hasPose = true;
-  o.position = position;
-  o.rotation = rotation;
-  return Instantiate(templ, o);
+  return Instantiate(templ, PlacedAt(position, rotation, parent));
 }
 
 GameObject* Instantiate(GameObject* original, const InstantiateOptions& options) {
@@ -448,12 +452,7 @@ GameObject* Instantiate(GameObject* original, const InstantiateOptions& options)
 }
 
 GameObject* Instantiate(GameObject* original, Vec3 position, Quat rotation, Transform* parent) {
-  InstantiateOptions o;
-  o.parent = parent;
-  o.hasPose = true;
-  o.position = position;
-  o.rotation = rotation;
-  return Instantiate(original, o);
+  return Instantiate(original, PlacedAt(position, rotation, parent));
 }
 
 }  // namespace engine
