@@ -68,8 +68,12 @@ class Runner {
  private:
   struct Target {
     Component* component = nullptr;
+    GameObject* object = nullptr;  // for OBJECT.Transform.* and OBJECT.GameObject.*
+    std::string pseudo;            // "Transform" or "GameObject"
     std::string rest;  // what follows the component: "field[0].x" or "Operation"
   };
+  Json PseudoField(const Target& t);
+  void SetPseudoField(const Target& t, const Json& v);
   Target ParseTarget(const std::string& text);
   Json ReadPath(const Target& t, std::string& label);
   Json Evaluate(const ScriptLine& l, size_t& at, std::string& label);
@@ -116,6 +120,16 @@ Runner::Target Runner::ParseTarget(const std::string& text) {
     }
     return TypeRegistry::Find(name);
   };
+  // Every object has a Transform and itself: OBJECT.Transform.position, OBJECT.GameObject.active.
+  if (parts.size() == 3 && (parts[1] == "Transform" || parts[1] == "GameObject")) {
+    GameObject* go = ScriptRefs::FindAnyObject(parts[0]);
+    if (!go) throw ScriptError{"no object named '" + parts[0] + "'"};
+    Target t;
+    t.object = go;
+    t.pseudo = parts[1];
+    t.rest = parts[2];
+    return t;
+  }
   for (size_t i = 0; i + 1 < parts.size() && i < 2; ++i) {
     int index;
     const TypeInfo* type = typeOf(parts[i], index);
@@ -139,17 +153,66 @@ Runner::Target Runner::ParseTarget(const std::string& text) {
     if (index >= 0) {
       if (index >= static_cast<int>(found.size()))
         throw ScriptError{Format("{}#{}: there are only {}", type->name, index, found.size())};
-      return {found[static_cast<size_t>(index)], rest};
+      return {found[static_cast<size_t>(index)], nullptr, {}, rest};
     }
     if (found.size() > 1)
       throw ScriptError{Format("{} {} components: name the object or write {}#N", found.size(), type->name, type->name)};
-    return {found[0], rest};
+    return {found[0], nullptr, {}, rest};
   }
   throw ScriptError{"'" + text + "' names no component (write [OBJECT.]Component.name)"};
 }
 
+Json Runner::PseudoField(const Target& t) {
+  GameObject* go = t.object;
+  auto vec = [](Vec3 v) { return Json::array({v.x, v.y, v.z}); };
+  const Transform& tr = go->transform();
+  if (t.pseudo == "Transform") {
+    if (t.rest == "position") return vec(tr.position());
+    if (t.rest == "localPosition") return vec(tr.localPosition());
+    if (t.rest == "rotation" || t.rest == "eulerAngles") return vec(tr.eulerAngles());
+    if (t.rest == "localRotation" || t.rest == "localEulerAngles") return vec(tr.localEulerAngles());
+    if (t.rest == "localScale") return vec(tr.localScale());
+    if (t.rest == "forward") return vec(tr.forward());
+    if (t.rest == "parent") return tr.parent() ? Json(tr.parent()->gameObject()->name) : Json();
+    if (t.rest == "childCount") return tr.childCount();
+    throw ScriptError{"Transform has no '" + t.rest + "' (position, localPosition, rotation, localRotation, localScale, forward, parent, childCount)"};
+  }
+  if (t.rest == "active" || t.rest == "activeSelf") return go->activeSelf();
+  if (t.rest == "activeInHierarchy") return go->activeInHierarchy();
+  if (t.rest == "name") return go->name;
+  if (t.rest == "tag") return go->tag;
+  if (t.rest == "layer") return Layers::LayerToName(go->layer).empty() ? Json(go->layer) : Json(Layers::LayerToName(go->layer));
+  throw ScriptError{"GameObject has no '" + t.rest + "' (active, activeInHierarchy, name, tag, layer)"};
+}
+
+void Runner::SetPseudoField(const Target& t, const Json& v) {
+  GameObject* go = t.object;
+  Transform& tr = go->transform();
+  if (t.pseudo == "Transform") {
+    Vec3 x;
+    std::string err;
+    if (!Codec<Vec3>::Read(v, x, nullptr, err)) throw ScriptError{"Transform." + t.rest + ": " + err};
+    if (t.rest == "position") tr.SetPosition(x);
+    else if (t.rest == "localPosition") tr.SetLocalPosition(x);
+    else if (t.rest == "rotation" || t.rest == "eulerAngles") tr.SetEulerAngles(x);
+    else if (t.rest == "localRotation" || t.rest == "localEulerAngles") tr.SetLocalEulerAngles(x);
+    else if (t.rest == "localScale") tr.SetLocalScale(x);
+    else throw ScriptError{"Transform." + t.rest + " can't be set (position, localPosition, rotation, localRotation, localScale)"};
+    return;
+  }
+  if (t.rest == "active" || t.rest == "activeSelf") {
+    if (!v.is_boolean()) throw ScriptError{"GameObject.active takes true or false"};
+    go->SetActive(v.get<bool>());
+  } else if (t.rest == "tag" && v.is_string()) {
+    go->tag = v.get<std::string>();
+  } else {
+    throw ScriptError{"GameObject." + t.rest + " can't be set (active, tag)"};
+  }
+}
+
 // Walks "field[2].name" inside a component's field.
 Json Runner::ReadPath(const Target& t, std::string& label) {
+  if (t.object) return PseudoField(t);
   std::string path = t.rest;
   size_t end = path.find_first_of(".[");
   std::string field = path.substr(0, end);
@@ -259,6 +322,10 @@ void Runner::Print(const ScriptLine& l) {
 void Runner::Set(const ScriptLine& l) {
   NoMoreThan(l, 2);
   Target t = ParseTarget(Arg(l, 0));
+  if (t.object) {
+    SetPseudoField(t, ScriptValue(Arg(l, 1), l.quoted[1]));
+    return;
+  }
   if (t.rest.find_first_of(".[") != std::string::npos) throw ScriptError{"set takes a whole field (Component.field)"};
   const FieldInfo* f = t.component->Type().FindField(t.rest);
   if (!f) throw ScriptError{t.component->Type().name + " has no field '" + t.rest + "'"};
@@ -272,6 +339,7 @@ void Runner::Set(const ScriptLine& l) {
 void Runner::Call(const ScriptLine& l) {
   NoMoreThan(l, 2);
   Target t = ParseTarget(Arg(l, 0));
+  if (t.object) throw ScriptError{t.pseudo + " has no operations to call here; set its fields instead"};
   const OpInfo* op = t.component->Type().FindOp(t.rest);
   if (!op) throw ScriptError{t.component->Type().name + " has no operation '" + t.rest + "'"};
   bool hasArg = l.args.size() == 2;

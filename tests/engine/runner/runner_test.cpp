@@ -48,6 +48,10 @@ TEST_F(RunnerTest, PrintsSetsCallsAndExpects) {
       "print pref Volume\n"
       "cloud set Gold 40\n"
       "expect cloud Gold >= 40\n"
+      "set Bird.Transform.position [1,2,3]\n"
+      "print Bird.Transform.position\n"
+      "set Bird.GameObject.active false\n"
+      "expect Bird.GameObject.activeInHierarchy == false\n"
       "wait 0.5\n"
       "frames 3\n");
   EXPECT_EQ(rc, 0) << err.str();
@@ -57,7 +61,8 @@ TEST_F(RunnerTest, PrintsSetsCallsAndExpects) {
             "Dog.Recorder.stats.speeds[1] = 2\n"
             "Cat.Recorder.label = fat cat\n"
             "Recorder.Twice = 10\n"
-            "pref Volume = 0.25\n");
+            "pref Volume = 0.25\n"
+            "Bird.Transform.position = [1, 2, 3]\n");
   EXPECT_FLOAT_EQ(PreferenceStore::GetFloat("Volume"), 0.25f);
   EXPECT_EQ(CloudSaveStore::Get("Gold"), 40);
 }
@@ -96,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"pref set int Volume 1.5", "not a valid int"},
                       BadLine{"cloud set Diamonds 3", "no cloud variable 'Diamonds'"},
                       BadLine{"print \"open", "quote is not closed"},
-                      BadLine{"expect Dog.Recorder.count ~ 2", "unknown comparison"}));
+                      BadLine{"expect Dog.Recorder.count ~ 2", "unknown comparison"},
+                      BadLine{"print Dog.Transform.colour", "Transform has no 'colour'"},
+                      BadLine{"set Dog.GameObject.active maybe", "takes true or false"}));
 
 TEST_F(RunnerTest, SameScriptAndSeedGiveTheSameOutput) {
   const char* script = "load Yard\nwait 1\nprint Dog.Recorder.count\nprint log\n";
