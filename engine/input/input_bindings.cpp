@@ -1,0 +1,33 @@
+#include "engine/input/input_bindings.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr KeyAxisBinding kAxes[] = {
+    {"Horizontal", "A", "D"},
+    {"Horizontal", "LeftArrow", "RightArrow"},
+    {"Vertical", "S", "W"},
+    {"Vertical", "DownArrow", "UpArrow"},
+};
+constexpr KeyButtonBinding kButtons[] = {
+    {"Run", "LeftShift"}, {"Crouch", "C"},      {"Pause", "P"},
+    {"Interact", "Mouse0"}, {"Submit", "Return"}, {"Cancel", "Escape"},
+};
+constexpr std::string_view kMouseAxes[] = {"Mouse X", "Mouse Y", "Mouse ScrollWheel"};
+}  // namespace
+
+std::span<const KeyAxisBinding> KeyAxisBindings() { return kAxes; }
+std::span<const KeyButtonBinding> KeyButtonBindings() { return kButtons; }
+
+bool IsBuiltInAxis(std::string_view name) {
+  return std::any_of(std::begin(kAxes), std::end(kAxes), [&](auto& b) { return b.axis == name; }) ||
+         std::find(std::begin(kMouseAxes), std::end(kMouseAxes), name) != std::end(kMouseAxes);
+}
+
+bool IsBuiltInButton(std::string_view name) {
+  return std::any_of(std::begin(kButtons), std::end(kButtons), [&](auto& b) { return b.button == name; });
+}
+
+}  // namespace engine

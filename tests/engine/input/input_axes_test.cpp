@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/input/input_source.h"
+#include "engine/scene/world.h"
+
+namespace engine::test {
+namespace {
+
+class AxisTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World::Get().Reset();
+    Log::ClearCapture();
+  }
+  void Frame() { World::Get().Frame(1 / 60.f); }
+};
+
+// Feeds two virtual axes while enabled, as the on-screen joystick does.
+class Joystick : public Component {
+  MURK_COMPONENT(Joystick, Component)
+ public:
+  VirtualAxis horizontal, vertical;
+  void OnEnable() override {
+    horizontal = Input::RegisterVirtualAxis("Horizontal");
+    vertical = Input::RegisterVirtualAxis("Vertical");
+  }
+  void OnDisable() override {
+    horizontal.Remove();
+    vertical.Remove();
+  }
+};
+
+TEST_F(AxisTest, RegisteredVirtualAxisFeedsGetAxisUntilRemoved) {
+  auto* stick = GameObject::Create("joystick")->AddComponent<Joystick>();
+  stick->horizontal.Update(0.8f);
+  stick->vertical.Update(-0.6f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.8f);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), -0.6f);
+
+  stick->SetEnabled(false);
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 0.f);
+  stick->horizontal.Update(1);  // a removed handle feeds nothing
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 0.f);
+
+  stick->SetEnabled(true);
+  stick->horizontal.Update(0.5f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.5f);
+  // Destroyed with its component without an OnDisable of its own: the handle still lets go.
+  World::Get().DestroyImmediate(stick->gameObject());
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 0.f);
+}
+
+TEST_F(AxisTest, HandleOwnsItsRegistration) {
+  VirtualAxis a = Input::RegisterVirtualAxis("Mouse X");
+  a.Update(0.3f);
+  VirtualAxis b = std::move(a);
+  EXPECT_FALSE(a.IsRegistered());
+  EXPECT_TRUE(b.IsRegistered());
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.3f);
+  {
+    VirtualAxis scoped = std::move(b);
+  }
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 0.f);
+}
+
+TEST_F(AxisTest, TheStrongestSourceWins) {
+  VirtualAxis stick = Input::RegisterVirtualAxis("Horizontal");
+  stick.Update(0.4f);
+  Input::SetKey("A", true);
+  Frame();
+  EXPECT_EQ(Input::GetAxis("Horizontal"), -1.f);
+  Input::SetKey("A", false);
+  Input::SetKey("D", true);
+  Input::SetKey("RightArrow", true);
+  Frame();
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 1.f) << "two keys one way are still 1";
+  Input::SetKey("D", false);
+  Input::SetKey("RightArrow", false);
+  Frame();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.4f);
+}
+
+TEST_F(AxisTest, ScriptedAxisStaysUntilChanged) {
+  Input::SetAxis("Vertical", 1);
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(Input::GetAxis("Vertical"), 1.f);
+  Input::SetAxis("Vertical", 0);
+  EXPECT_EQ(Input::GetAxis("Vertical"), 0.f);
+  Input::SetAxis("Vertical", std::nanf(""));
+  EXPECT_EQ(Input::GetAxis("Vertical"), 0.f);
+}
+
+TEST_F(AxisTest, MouseMotionAndWheelLastOneFrame) {
+  InputSource::MouseDelta({30, -10});
+  InputSource::MouseDelta({20, 0});
+  InputSource::MouseWheel({0, 2});
+  Frame();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 5.f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -1.f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.2f);
+  Frame();
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 0.f);
+  EXPECT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.f);
+}
+
+TEST_F(AxisTest, UnknownAxisReadsZeroWithOneWarning) {
+  EXPECT_EQ(Input::GetAxis("Horizonal"), 0.f);
+  EXPECT_EQ(Input::GetAxis("Horizonal"), 0.f);
+  EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 0.f);
+  EXPECT_EQ(Log::Count(LogLevel::Warning), 1) << "a built-in name is known before anyone sets it";
+}
+
+}  // namespace
+}  // namespace engine::test

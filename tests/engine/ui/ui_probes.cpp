@@ -1,0 +1,7 @@
+#include "tests/engine/ui/ui_probes.h"
+
+namespace engine::test {
+MURK_REGISTER(DragPad)
+MURK_REGISTER(WorldTapper)
+MURK_REGISTER(SelectionProbe)
+}  // namespace engine::test
