@@ -9,6 +9,8 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/files/json.h"
+#include "engine/input/input.h"
+#include "engine/input/key_names.h"
 #include "engine/runner/script.h"
 #include "engine/runner/value_text.h"
 #include "engine/scene/event_list.h"
@@ -20,8 +22,6 @@
 
 namespace engine {
 namespace {
-
-ScriptInput* g_input = nullptr;
 
 // Bad input in a script: reported with the line, and the run stops with status 2.
 struct ScriptError {
@@ -403,6 +403,7 @@ void Runner::Cloud(const ScriptLine& l) {
   CloudSaveStore::Save();
 }
 
+// Scripted input drives the same input model as the devices.
 void Runner::InputCommand(const ScriptLine& l) {
   NoMoreThan(l, 2);
   const std::string& name = Arg(l, 0);
@@ -410,15 +411,19 @@ void Runner::InputCommand(const ScriptLine& l) {
   if (l.command == "axis") {
     Json v;
     if (!ParseLiteral(value, v) || !v.is_number()) throw ScriptError{"axis values are numbers"};
-    if (g_input) g_input->Axis(name, v.get<float>());
+    Input::SetAxis(name, v.get<float>());
     return;
   }
   int state = value == "up" ? 0 : value == "down" ? 1 : value == "press" ? 2 : -1;
   if (state < 0) throw ScriptError{l.command + " takes down, up or press"};
-  if (l.command == "key" && g_input && !g_input->KnowsKey(name)) throw ScriptError{"unknown key '" + name + "'"};
-  if (!g_input) return;
-  if (l.command == "button") g_input->Button(name, state);
-  else g_input->Key(name, state);
+  if (l.command == "key") {
+    if (!IsKnownKey(name)) throw ScriptError{"unknown key '" + name + "'"};
+    if (state == 2) Input::PressKey(name);
+    else Input::SetKey(name, state == 1);
+  } else {
+    if (state == 2) Input::PressButton(name);
+    else Input::SetButton(name, state == 1);
+  }
 }
 
 void Runner::Execute(const ScriptLine& l) {
@@ -495,8 +500,6 @@ int Run(const std::string& scriptName, const std::string* scriptText, const Runn
 }
 
 }  // namespace
-
-void SetScriptInput(ScriptInput* input) { g_input = input; }
 
 int RunScriptText(const std::string& scriptName, const std::string& text, const RunnerOptions& options,
                   std::ostream& out, std::ostream& err) {

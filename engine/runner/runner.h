@@ -21,14 +21,5 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
 int RunScriptText(const std::string& scriptName, const std::string& text, const RunnerOptions& options,
                   std::ostream& out, std::ostream& err);
 
-// The script commands' hold on the input model; the input module installs these.
-struct ScriptInput {
-  virtual ~ScriptInput() = default;
-  virtual void Axis(const std::string& name, float value) = 0;
-  virtual void Button(const std::string& name, int state) = 0;  // 0 up, 1 down, 2 press
-  virtual void Key(const std::string& name, int state) = 0;
-  virtual bool KnowsKey(const std::string& name) const = 0;
-};
-void SetScriptInput(ScriptInput* input);
 
 }  // namespace engine

@@ -32,10 +32,11 @@ Scene* World::PersistentScene() {
 }
 
 void World::Reset() {
-  for (System* s : systems_) s->OnReset();
   std::vector<Scene*> all;
   for (auto& s : scenes_) all.push_back(s.get());
   for (Scene* s : all) UnloadScene(s);
+  // After the unload, so nothing a component's OnDisable wrote outlives the reset.
+  for (System* s : systems_) s->OnReset();
   Scheduler().Clear();
   destroys_.clear();
   endOfFrame_.clear();

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/input/input.h"
 #include "engine/runner/runner.h"
 #include "engine/store/cloud_save_store.h"
 #include "engine/store/preference_store.h"
@@ -105,6 +106,45 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"print Dog.Transform.colour", "Transform has no 'colour'"},
                       BadLine{"set Dog.GameObject.active maybe", "takes true or false"}));
 
+// Counts what a component sees of the input each frame, as a player controller would.
+class InputWatcher : public Component {
+  MURK_COMPONENT(InputWatcher, Component)
+ public:
+  MURK_FIELD(int, interactDowns) = 0;
+  MURK_FIELD(int, framesHeld) = 0;
+  MURK_FIELD(int, escapeDowns) = 0;
+  MURK_FIELD(float, horizontal) = 0;
+  void Update() override {
+    interactDowns += Input::GetButtonDown("Interact");
+    framesHeld += Input::GetButton("Run");
+    escapeDowns += Input::GetKeyDown("Escape");
+    horizontal = Input::GetAxis("Horizontal");
+  }
+};
+
+TEST_F(RunnerTest, InputCommandsDriveTheInputModel) {
+  Write("scenes/Input.json", R"({"scene":"Input","objects":[{"name":"W","components":[{"type":"InputWatcher"}]}]})");
+  EXPECT_EQ(Run("load Input\n"
+                "button Interact press\n"
+                "frames 5\n"
+                "expect InputWatcher.interactDowns == 1\n"
+                "button Run down\n"
+                "frames 4\n"
+                "button Run up\n"
+                "frames 4\n"
+                "expect InputWatcher.framesHeld == 4\n"
+                "key Escape press\n"
+                "frames 2\n"
+                "expect InputWatcher.escapeDowns == 1\n"
+                "axis Horizontal -0.5\n"
+                "frames 1\n"
+                "expect InputWatcher.horizontal == -0.5\n"),
+            0)
+      << out.str() << err.str();
+  EXPECT_EQ(Run("load Input\nkey NoSuchKey press\n"), 2);
+  EXPECT_NE(err.str().find("unknown key 'NoSuchKey'"), std::string::npos);
+}
+
 TEST_F(RunnerTest, SameScriptAndSeedGiveTheSameOutput) {
   const char* script = "load Yard\nwait 1\nprint Dog.Recorder.count\nprint log\n";
   Run(script);
@@ -115,3 +155,5 @@ TEST_F(RunnerTest, SameScriptAndSeedGiveTheSameOutput) {
 }
 
 }  // namespace
+
+MURK_REGISTER(InputWatcher)
