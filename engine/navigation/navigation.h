@@ -1,0 +1,36 @@
+#pragma once
+// The walkable mesh of the loaded scenes and the crowd that walks it. Baked from the scenes'
+// static level geometry whenever a scene is loaded (cached, so an unchanged level loads fast).
+#include <optional>
+
+#include "engine/navigation/nav_crowd.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_path.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+class Navigation : public System {
+ public:
+  static Navigation& Get();
+
+  // The queries the game makes of the walkable mesh.
+  static std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
+  static NavPath CalculatePath(Vec3 from, Vec3 to);
+
+  NavMesh& Mesh() { return mesh_; }
+  NavCrowd& Crowd() { return crowd_; }
+  // Bakes the level geometry of every loaded scene (called on each scene load).
+  void Rebuild();
+
+  void OnSceneLoaded(Scene* scene) override { Rebuild(); }
+  void AfterUpdate() override;
+  void OnReset() override;
+
+ private:
+  Navigation();
+  NavMesh mesh_;
+  NavCrowd crowd_;
+};
+
+}  // namespace engine
