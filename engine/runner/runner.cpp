@@ -11,6 +11,7 @@
 #include "engine/files/json.h"
 #include "engine/input/input.h"
 #include "engine/input/key_names.h"
+#include "engine/runner/globals.h"
 #include "engine/runner/script.h"
 #include "engine/runner/value_text.h"
 #include "engine/scene/event_list.h"
@@ -70,6 +71,7 @@ class Runner {
     Component* component = nullptr;
     GameObject* object = nullptr;  // for OBJECT.Transform.* and OBJECT.GameObject.*
     std::string pseudo;            // "Transform" or "GameObject"
+    const RunnerGlobal* global = nullptr;  // Time.timeScale and the other engine-wide values
     std::string rest;  // what follows the component: "field[0].x" or "Operation"
   };
   Json PseudoField(const Target& t);
@@ -120,6 +122,11 @@ Runner::Target Runner::ParseTarget(const std::string& text) {
     }
     return TypeRegistry::Find(name);
   };
+  if (const RunnerGlobal* g = FindRunnerGlobal(text)) {
+    Target t;
+    t.global = g;
+    return t;
+  }
   // Every object has a Transform and itself: OBJECT.Transform.position, OBJECT.GameObject.active.
   if (parts.size() == 3 && (parts[1] == "Transform" || parts[1] == "GameObject")) {
     GameObject* go = ScriptRefs::FindAnyObject(parts[0]);
@@ -153,11 +160,11 @@ Runner::Target Runner::ParseTarget(const std::string& text) {
     if (index >= 0) {
       if (index >= static_cast<int>(found.size()))
         throw ScriptError{Format("{}#{}: there are only {}", type->name, index, found.size())};
-      return {found[static_cast<size_t>(index)], nullptr, {}, rest};
+      return {found[static_cast<size_t>(index)], nullptr, {}, nullptr, rest};
     }
     if (found.size() > 1)
       throw ScriptError{Format("{} {} components: name the object or write {}#N", found.size(), type->name, type->name)};
-    return {found[0], nullptr, {}, rest};
+    return {found[0], nullptr, {}, nullptr, rest};
   }
   throw ScriptError{"'" + text + "' names no component (write [OBJECT.]Component.name)"};
 }
@@ -212,6 +219,7 @@ void Runner::SetPseudoField(const Target& t, const Json& v) {
 
 // Walks "field[2].name" inside a component's field.
 Json Runner::ReadPath(const Target& t, std::string& label) {
+  if (t.global) return t.global->get();
   if (t.object) return PseudoField(t);
   std::string path = t.rest;
   size_t end = path.find_first_of(".[");
@@ -322,6 +330,12 @@ void Runner::Print(const ScriptLine& l) {
 void Runner::Set(const ScriptLine& l) {
   NoMoreThan(l, 2);
   Target t = ParseTarget(Arg(l, 0));
+  if (t.global) {
+    std::string err;
+    if (!t.global->set) throw ScriptError{std::string(t.global->name) + " can only be read"};
+    if (!t.global->set(ScriptValue(Arg(l, 1), l.quoted[1]), err)) throw ScriptError{std::string(t.global->name) + ": " + err};
+    return;
+  }
   if (t.object) {
     SetPseudoField(t, ScriptValue(Arg(l, 1), l.quoted[1]));
     return;
@@ -339,7 +353,7 @@ void Runner::Set(const ScriptLine& l) {
 void Runner::Call(const ScriptLine& l) {
   NoMoreThan(l, 2);
   Target t = ParseTarget(Arg(l, 0));
-  if (t.object) throw ScriptError{t.pseudo + " has no operations to call here; set its fields instead"};
+  if (t.object || t.global) throw ScriptError{"'" + Arg(l, 0) + "' is a value, not an operation"};
   const OpInfo* op = t.component->Type().FindOp(t.rest);
   if (!op) throw ScriptError{t.component->Type().name + " has no operation '" + t.rest + "'"};
   bool hasArg = l.args.size() == 2;

@@ -51,6 +51,9 @@ TEST_F(RunnerTest, PrintsSetsCallsAndExpects) {
       "expect cloud Gold >= 40\n"
       "set Bird.Transform.position [1,2,3]\n"
       "print Bird.Transform.position\n"
+      "set Time.timeScale 0\n"
+      "expect Time.timeScale == 0\n"
+      "set Time.timeScale 1\n"
       "set Bird.GameObject.active false\n"
       "expect Bird.GameObject.activeInHierarchy == false\n"
       "wait 0.5\n"
@@ -104,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"print \"open", "quote is not closed"},
                       BadLine{"expect Dog.Recorder.count ~ 2", "unknown comparison"},
                       BadLine{"print Dog.Transform.colour", "Transform has no 'colour'"},
-                      BadLine{"set Dog.GameObject.active maybe", "takes true or false"}));
+                      BadLine{"set Dog.GameObject.active maybe", "takes true or false"},
+                      BadLine{"set Time.frameCount 3", "Time.frameCount can only be read"},
+                      BadLine{"set QualitySettings.level high", "expected a whole number"}));
 
 // Counts what a component sees of the input each frame, as a player controller would.
 class InputWatcher : public Component {

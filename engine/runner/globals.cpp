@@ -1,0 +1,77 @@
+#include "engine/runner/globals.h"
+
+#include "engine/audio/audio_listener.h"
+#include "engine/render/quality_settings.h"
+#include "engine/time/time.h"
+
+namespace engine {
+namespace {
+
+bool Number(const nlohmann::json& v, float& out, std::string& error) {
+  if (!v.is_number()) { error = "expected a number"; return false; }
+  out = v.get<float>();
+  return true;
+}
+
+bool WholeNumber(const nlohmann::json& v, int& out, std::string& error) {
+  if (!v.is_number_integer()) { error = "expected a whole number"; return false; }
+  out = v.get<int>();
+  return true;
+}
+
+}  // namespace
+
+const std::vector<RunnerGlobal>& RunnerGlobals() {
+  static const std::vector<RunnerGlobal> globals = {
+      {"Time.timeScale", [] { return nlohmann::json(Time::timeScale()); },
+       [](const nlohmann::json& v, std::string& e) {
+         float f;
+         if (!Number(v, f, e)) return false;
+         Time::SetTimeScale(f);
+         return true;
+       }},
+      {"Time.time", [] { return nlohmann::json(Time::time()); }, nullptr},
+      {"Time.unscaledTime", [] { return nlohmann::json(Time::unscaledTime()); }, nullptr},
+      {"Time.frameCount", [] { return nlohmann::json(Time::frameCount()); }, nullptr},
+      {"AudioListener.volume", [] { return nlohmann::json(AudioListener::volume.value()); },
+       [](const nlohmann::json& v, std::string& e) {
+         float f;
+         if (!Number(v, f, e)) return false;
+         AudioListener::volume = f;
+         return true;
+       }},
+      {"AudioListener.pause", [] { return nlohmann::json(AudioListener::pause); },
+       [](const nlohmann::json& v, std::string& e) {
+         if (!v.is_boolean()) { e = "expected true or false"; return false; }
+         AudioListener::pause = v.get<bool>();
+         return true;
+       }},
+      {"QualitySettings.level", [] { return nlohmann::json(QualitySettings::GetQualityLevel()); },
+       [](const nlohmann::json& v, std::string& e) {
+         int i;
+         if (!WholeNumber(v, i, e)) return false;
+         QualitySettings::SetQualityLevel(i);
+         return true;
+       }},
+      {"QualitySettings.vSyncCount", [] { return nlohmann::json(QualitySettings::vSyncCount()); },
+       [](const nlohmann::json& v, std::string& e) {
+         int i;
+         if (!WholeNumber(v, i, e)) return false;
+         QualitySettings::SetVSyncCount(i);
+         return true;
+       }},
+      {"Application.targetFrameRate", [] { return nlohmann::json(Application::targetFrameRate); },
+       [](const nlohmann::json& v, std::string& e) { return WholeNumber(v, Application::targetFrameRate, e); }},
+      {"SystemInfo.systemMemorySize", [] { return nlohmann::json(SystemInfo::systemMemorySize); },
+       [](const nlohmann::json& v, std::string& e) { return WholeNumber(v, SystemInfo::systemMemorySize, e); }},
+  };
+  return globals;
+}
+
+const RunnerGlobal* FindRunnerGlobal(const std::string& name) {
+  for (const RunnerGlobal& g : RunnerGlobals())
+    if (name == g.name) return &g;
+  return nullptr;
+}
+
+}  // namespace engine
