@@ -1,0 +1,112 @@
+#include "engine/physics/closest_point.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+namespace {
+
+struct NearestTriangle : btTriangleCallback {
+  explicit NearestTriangle(Vec3 p) : point(p) {}
+  void processTriangle(btVector3* t, int, int) override {
+    Vec3 q = ClosestPointOnTriangle(point, FromBt(t[0]), FromBt(t[1]), FromBt(t[2]));
+    float d = (q - point).SqrLength();
+    if (!found || d < bestSqr) {
+      found = true;
+      bestSqr = d;
+      best = q;
+    }
+  }
+  Vec3 point;
+  bool found = false;
+  float bestSqr = 0;
+  Vec3 best;
+};
+
+// Grows a search box around p until the nearest triangle found lies inside it; a triangle outside the
+// box is farther than the box's half size, so the answer cannot change after that.
+Vec3 NearestOnMesh(const btConcaveShape& shape, Vec3 p) {
+  btTransform identity;
+  identity.setIdentity();
+  btVector3 mn, mx;
+  shape.getAabb(identity, mn, mx);
+  NearestTriangle nearest(p);
+  for (float reach = 0.5f;; reach *= 4.f) {
+    Vec3 r{reach, reach, reach};
+    btVector3 lo = ToBt(p - r), hi = ToBt(p + r);
+    shape.processAllTriangles(&nearest, lo, hi);
+    if (nearest.found && std::sqrt(nearest.bestSqr) <= reach) break;
+    bool coversMesh = lo.x() <= mn.x() && lo.y() <= mn.y() && lo.z() <= mn.z() && hi.x() >= mx.x() &&
+                      hi.y() >= mx.y() && hi.z() >= mx.z();
+    if (coversMesh) break;
+  }
+  return nearest.found ? nearest.best : p;
+}
+
+float Axis(const btVector3& v, int axis) { return float(v[axis]); }
+
+}  // namespace
+
+Vec3 ClosestPointOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
+  // Voronoi regions of the triangle, as in Ericson's Real-Time Collision Detection.
+  Vec3 ab = b - a, ac = c - a, ap = p - a;
+  float d1 = Dot(ab, ap), d2 = Dot(ac, ap);
+  if (d1 <= 0 && d2 <= 0) return a;
+  Vec3 bp = p - b;
+  float d3 = Dot(ab, bp), d4 = Dot(ac, bp);
+  if (d3 >= 0 && d4 <= d3) return b;
+  float vc = d1 * d4 - d3 * d2;
+  if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+  Vec3 cp = p - c;
+  float d5 = Dot(ab, cp), d6 = Dot(ac, cp);
+  if (d6 >= 0 && d5 <= d6) return c;
+  float vb = d5 * d2 - d1 * d6;
+  if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+  float va = d3 * d6 - d5 * d4;
+  if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+  float sum = va + vb + vc;
+  if (std::abs(sum) < 1e-30f) return a;  // degenerate
+  float v = vb / sum, w = vc / sum;
+  return a + ab * v + ac * w;
+}
+
+Vec3 ClosestPointOn(const Collider& collider, Vec3 p) {
+  const btCollisionObject& o = *collider.object_;
+  const btTransform& t = o.getWorldTransform();
+  const btCollisionShape* shape = o.getCollisionShape();
+  Vec3 q = FromBt(t.invXform(ToBt(p)));
+  Vec3 local = q;
+  switch (shape->getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+      Vec3 h = FromBt(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin());
+      local = {std::clamp(q.x, -h.x, h.x), std::clamp(q.y, -h.y, h.y), std::clamp(q.z, -h.z, h.z)};
+      break;
+    }
+    case SPHERE_SHAPE_PROXYTYPE: {
+      float r = float(static_cast<const btSphereShape*>(shape)->getRadius());
+      if (q.Length() > r) local = q.Normalized() * r;
+      break;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      auto* capsule = static_cast<const btCapsuleShape*>(shape);
+      int axis = capsule->getUpAxis();
+      float half = float(capsule->getHalfHeight()), r = float(capsule->getRadius());
+      btVector3 onAxis(0, 0, 0);
+      onAxis[axis] = std::clamp(Axis(ToBt(q), axis), -half, half);
+      Vec3 spine = FromBt(onAxis), out = q - spine;
+      if (out.Length() > r) local = spine + out.Normalized() * r;
+      break;
+    }
+    default:
+      if (!shape->isConcave()) return p;
+      local = NearestOnMesh(*static_cast<const btConcaveShape*>(shape), q);
+      break;
+  }
+  if (local == q) return p;
+  return FromBt(t * ToBt(local));
+}
+
+}  // namespace engine
