@@ -234,7 +234,8 @@ CollisionFlags CharacterBody::Move(Vec3 displacement, float dt) {
   if (horizontal.SqrLength() > kMinMove * kMinMove) {
     Vec3 start = centre;
     Slide side = SlideMove(centre, horizontal, true);
-    if (side.blockedByWall && wasGrounded && up == 0 && stepOffset_ > 0) stepped = StepUp(centre, start, horizontal, down);
+    if (side.blockedByWall && wasGrounded && up == 0 && stepOffset_ > 0)
+      stepped = StepUp(centre, start, horizontal, down);
   }
   if (!stepped) DownPass(centre, down, wasGrounded && up == 0 ? stepOffset_ : 0.f);
 

@@ -142,9 +142,9 @@ void Collider::ApplyBulletState() {
     object_->setAngularVelocity(btVector3(0, 0, 0));
     stepStartVelocity_ = {};
   }
-  int flags = object_->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                                               btCollisionObject::CF_NO_CONTACT_RESPONSE |
-                                               btCollisionObject::CF_CHARACTER_OBJECT);
+  const int owned = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                    btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_CHARACTER_OBJECT;
+  int flags = object_->getCollisionFlags() & ~owned;
   if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   else if (!dynamic) flags |= btCollisionObject::CF_STATIC_OBJECT;
   if (character_) flags |= btCollisionObject::CF_CHARACTER_OBJECT;

@@ -151,7 +151,8 @@ std::vector<const btCollisionObject*> PhysicsWorld::SphereOverlaps(Vec3 centre, 
 
 std::vector<ColliderHandle> PhysicsWorld::OverlapSphere(Vec3 centre, float radius, QueryFilter filter) const {
   std::vector<ColliderHandle> out;
-  for (const btCollisionObject* o : SphereOverlaps(centre, radius, filter, false)) out.push_back(ColliderOf(o)->Handle());
+  for (const btCollisionObject* o : SphereOverlaps(centre, radius, filter, false))
+    out.push_back(ColliderOf(o)->Handle());
   return out;
 }
 

@@ -226,7 +226,8 @@ void PhysicsWorld::ForgetPairs(ColliderHandle h) {
 void PhysicsWorld::Step(float fixedDt) {
   triggerEvents_.clear();
   collisionEvents_.clear();
-  if (!IsFinite(fixedDt) || fixedDt <= 0) return Log::Warning("PhysicsWorld: Step needs a positive time, got {}", fixedDt);
+  if (!IsFinite(fixedDt) || fixedDt <= 0)
+    return Log::Warning("PhysicsWorld: Step needs a positive time, got {}", fixedDt);
   // Velocities as bodies meet, for the collision reports.
   btAlignedObjectArray<btRigidBody*>& moving = dynamics_->getNonStaticRigidBodies();
   for (int i = 0; i < moving.size(); ++i)
@@ -255,7 +256,8 @@ void PhysicsWorld::GatherPairs() {
     if (!a || !b || m->getNumContacts() == 0) continue;
     if (a->IsTrigger() || b->IsTrigger()) {
       bool overlapping = false;
-      for (int k = 0; k < m->getNumContacts() && !overlapping; ++k) overlapping = m->getContactPoint(k).getDistance() <= 0;
+      for (int k = 0; k < m->getNumContacts() && !overlapping; ++k)
+        overlapping = m->getContactPoint(k).getDistance() <= 0;
       // Bullet keeps old points while they move deeper along their normal, so a body crossing a
       // volume would seem inside after it left. Triggers have no response to lose: start afresh.
       m->clearManifold();

@@ -11,7 +11,9 @@ namespace engine {
 
 class Collider;
 
-inline Collider* ColliderOf(const btCollisionObject* o) { return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr; }
+inline Collider* ColliderOf(const btCollisionObject* o) {
+  return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
+}
 
 struct QueryRules {
   uint32_t layerMask = kAllLayers;

@@ -178,16 +178,15 @@ TEST_P(BoxAndMeshSweepTest, SameCubeSameAnswer) {
   EXPECT_LT(Distance(a->normal, b->normal), 20 * c.tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, BoxAndMeshSweepTest,
-    ::testing::Values(SweepCase{"Face", {0.2f, 0.3f, -6}, {0, 0, 1}, 1e-3f},
-                      SweepCase{"FaceAtAngle", {-1, 1, -6}, {0.1f, -0.1f, 1}, 1e-3f},
-                      SweepCase{"EdgeAtAngle", {-4, 1, -6}, {0.5f, -0.1f, 1}, 0.02f},
-                      SweepCase{"Edge", {-6, 0, -6}, {1, 0, 1}, 0.02f},
-                      SweepCase{"Corner", {-6, -6, -6}, {1, 1, 1}, 0.03f},
-                      SweepCase{"GrazingMiss", {-6, 1.6f, 0}, {1, 0, 0}, 1e-3f},
-                      SweepCase{"StartsTouching", {0, 0, -1.4f}, {0, 0, 1}, 1e-3f}),
-    [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Directions, BoxAndMeshSweepTest,
+                         ::testing::Values(SweepCase{"Face", {0.2f, 0.3f, -6}, {0, 0, 1}, 1e-3f},
+                                           SweepCase{"FaceAtAngle", {-1, 1, -6}, {0.1f, -0.1f, 1}, 1e-3f},
+                                           SweepCase{"EdgeAtAngle", {-4, 1, -6}, {0.5f, -0.1f, 1}, 0.02f},
+                                           SweepCase{"Edge", {-6, 0, -6}, {1, 0, 1}, 0.02f},
+                                           SweepCase{"Corner", {-6, -6, -6}, {1, 1, 1}, 0.03f},
+                                           SweepCase{"GrazingMiss", {-6, 1.6f, 0}, {1, 0, 0}, 1e-3f},
+                                           SweepCase{"StartsTouching", {0, 0, -1.4f}, {0, 0, 1}, 1e-3f}),
+                         [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::testing

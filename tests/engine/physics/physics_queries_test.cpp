@@ -182,7 +182,8 @@ TEST_P(ClosestPointTest, FindsNearestPointOfShape) {
 
 // A closed 4 x 4 room of walls 3 high, as level geometry comes: triangles only.
 ColliderDesc Room() {
-  std::vector<Vec3> v = {{-2, 0, -2}, {2, 0, -2}, {2, 0, 2}, {-2, 0, 2}, {-2, 3, -2}, {2, 3, -2}, {2, 3, 2}, {-2, 3, 2}};
+  std::vector<Vec3> v = {{-2, 0, -2}, {2, 0, -2}, {2, 0, 2}, {-2, 0, 2},
+                         {-2, 3, -2}, {2, 3, -2}, {2, 3, 2}, {-2, 3, 2}};
   std::vector<uint32_t> i = {0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7, 0, 2, 1, 0, 3, 2};
   return ColliderDesc::Mesh(TriangleMesh::Create(v, i));
 }
@@ -192,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ClosestCase{"BoxOutside", ColliderDesc::Box({}, {2, 2, 2}).At({10, 0, 0}), {15, 0.5f, 0}, {11, 0.5f, 0}},
         ClosestCase{"BoxInside", ColliderDesc::Box({}, {2, 2, 2}).At({10, 0, 0}), {10.5f, 0.2f, 0}, {10.5f, 0.2f, 0}},
-        ClosestCase{"TurnedBoxCorner", ColliderDesc::Box({}, {2, 2, 2}).At({}, Quat::Euler(0, 45, 0)), {5, 0, 0},
+        ClosestCase{"TurnedBoxCorner",
+                    ColliderDesc::Box({}, {2, 2, 2}).At({}, Quat::Euler(0, 45, 0)),
+                    {5, 0, 0},
                     {std::sqrt(2.f), 0, 0}},
         ClosestCase{"BoxWithCentre", ColliderDesc::Box({0, 2, 0}, {2, 2, 2}), {0, 10, 0}, {0, 3, 0}},
         ClosestCase{"Sphere", ColliderDesc::Sphere({1, 0, 0}, 2), {1, 0, 10}, {1, 0, 2}},

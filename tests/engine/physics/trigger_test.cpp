@@ -110,18 +110,24 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, TriggerLeaveTest,
     ::testing::Values(
         LeaveCase{"DisableOther", [](PhysicsWorld& w, ColliderHandle, CharacterBody& b) { b.SetEnabled(false); }, 42},
-        LeaveCase{"DisableTrigger", [](PhysicsWorld& w, ColliderHandle z, CharacterBody&) { w.Get(z)->SetEnabled(false); }, 42},
+        LeaveCase{"DisableTrigger",
+                  [](PhysicsWorld& w, ColliderHandle z, CharacterBody&) { w.Get(z)->SetEnabled(false); }, 42},
         LeaveCase{"RemoveTrigger", [](PhysicsWorld& w, ColliderHandle z, CharacterBody&) { w.RemoveCollider(z); }, 42},
-        LeaveCase{"TriggerTurnsSolid", [](PhysicsWorld& w, ColliderHandle z, CharacterBody&) { w.Get(z)->SetTrigger(false); }, 42},
-        LeaveCase{"IgnoreLayers", [](PhysicsWorld& w, ColliderHandle z, CharacterBody&) {
+        LeaveCase{"TriggerTurnsSolid",
+                  [](PhysicsWorld& w, ColliderHandle z, CharacterBody&) { w.Get(z)->SetTrigger(false); }, 42},
+        LeaveCase{"IgnoreLayers",
+                  [](PhysicsWorld& w, ColliderHandle z, CharacterBody&) {
                     w.Get(z)->SetLayer(3);
                     w.IgnoreLayerCollision(0, 3);
-                  }, 42},
+                  },
+                  42},
         // The Exit names the removed collider with the user fields it had when it went.
-        LeaveCase{"RemoveOther", [](PhysicsWorld& w, ColliderHandle, CharacterBody& b) {
+        LeaveCase{"RemoveOther",
+                  [](PhysicsWorld& w, ColliderHandle, CharacterBody& b) {
                     w.Get(b.GetCollider())->userId = 43;
                     w.RemoveCharacter(b.Handle());
-                  }, 43}),
+                  },
+                  43}),
     [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerTest, ReenablingInsideGivesFreshEnter) {
