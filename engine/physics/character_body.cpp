@@ -17,7 +17,7 @@ float ValidOr(float value, float fallback, const char* what) {
 }
 }  // namespace
 
-CharacterBody::CharacterBody(PhysicsWorld& world, CharacterHandle handle, Collider& collider, const CharacterDesc& d)
+CharacterBody::CharacterBody(PhysicsWorld& world, CharacterHandle handle, PhysicsCollider& collider, const CharacterDesc& d)
     : world_(world),
       handle_(handle),
       collider_(collider),

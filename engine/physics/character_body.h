@@ -14,7 +14,7 @@ class btCollisionObject;
 
 namespace engine {
 
-class Collider;
+class PhysicsCollider;
 class PhysicsWorld;
 
 struct CharacterDesc {
@@ -72,14 +72,14 @@ class CharacterBody {
 
  private:
   friend class PhysicsWorld;
-  CharacterBody(PhysicsWorld& world, CharacterHandle handle, Collider& collider, const CharacterDesc& desc);
+  CharacterBody(PhysicsWorld& world, CharacterHandle handle, PhysicsCollider& collider, const CharacterDesc& desc);
 
   struct Sweep {
     bool hit = false;
     float distance = 0;
     Vec3 normal;
     Vec3 point;
-    const Collider* collider = nullptr;
+    const PhysicsCollider* collider = nullptr;
   };
   struct Slide {
     bool blocked = false;
@@ -98,7 +98,7 @@ class CharacterBody {
 
   PhysicsWorld& world_;
   CharacterHandle handle_;
-  Collider& collider_;
+  PhysicsCollider& collider_;
   float slopeLimit_;
   float stepOffset_;
   float skinWidth_;

@@ -73,7 +73,7 @@ Vec3 ClosestPointOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
   return a + ab * v + ac * w;
 }
 
-Vec3 ClosestPointOn(const Collider& collider, Vec3 p) {
+Vec3 ClosestPointOn(const PhysicsCollider& collider, Vec3 p) {
   const btCollisionObject& o = *collider.object_;
   const btTransform& t = o.getWorldTransform();
   const btCollisionShape* shape = o.getCollisionShape();

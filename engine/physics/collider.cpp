@@ -10,7 +10,7 @@
 
 namespace engine {
 
-Collider::Collider(PhysicsWorld& world, ColliderHandle handle, ColliderDesc desc)
+PhysicsCollider::PhysicsCollider(PhysicsWorld& world, ColliderHandle handle, ColliderDesc desc)
     : user(desc.user), userId(desc.userId), world_(world), handle_(handle), desc_(std::move(desc)) {
   shape_ = BuildShape(desc_);
   btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape_.shape);
@@ -20,28 +20,28 @@ Collider::Collider(PhysicsWorld& world, ColliderHandle handle, ColliderDesc desc
   object_->setInterpolationWorldTransform(object_->getWorldTransform());
 }
 
-Collider::~Collider() = default;
+PhysicsCollider::~PhysicsCollider() = default;
 
-btTransform Collider::ObjectTransform() const {
+btTransform PhysicsCollider::ObjectTransform() const {
   return ToBt(desc_.position + desc_.rotation * shape_.offset, desc_.rotation);
 }
 
-bool Collider::IsDynamic() const { return body_ && !body_->IsKinematic(); }
+bool PhysicsCollider::IsDynamic() const { return body_ && !body_->IsKinematic(); }
 
-Vec3 Collider::Position() const {
+Vec3 PhysicsCollider::Position() const {
   if (!IsDynamic()) return desc_.position;
   const btTransform& t = object_->getWorldTransform();
   return FromBt(t.getOrigin()) - Rotation() * shape_.offset;
 }
 
-Quat Collider::Rotation() const {
+Quat PhysicsCollider::Rotation() const {
   if (!IsDynamic()) return desc_.rotation;
   return FromBt(object_->getWorldTransform().getRotation()).Normalized();
 }
 
-void Collider::SetPose(Vec3 position, Quat rotation) {
+void PhysicsCollider::SetPose(Vec3 position, Quat rotation) {
   if (!IsFinite(position) || !IsFinite(rotation)) {
-    Log::Warning("Collider: pose is not finite, ignored");
+    Log::Warning("PhysicsCollider: pose is not finite, ignored");
     return;
   }
   Bounds before = WorldBounds();
@@ -56,13 +56,13 @@ void Collider::SetPose(Vec3 position, Quat rotation) {
   world_.Moved(*this, before);
 }
 
-void Collider::Leave() { world_.Extract(*this); }
+void PhysicsCollider::Leave() { world_.Extract(*this); }
 
-void Collider::Rejoin() {
+void PhysicsCollider::Rejoin() {
   if (desc_.enabled) world_.Insert(*this);
 }
 
-void Collider::RebuildShape() {
+void PhysicsCollider::RebuildShape() {
   Vec3 position = Position();
   Quat rotation = Rotation();
   Reinsert([&] {
@@ -77,61 +77,61 @@ void Collider::RebuildShape() {
 }
 
 template <typename T>
-void Collider::ChangeShape(T& field, T value, const char* what) {
-  if (!IsFinite(value)) return Log::Warning("Collider: {} is not finite, ignored", what);
+void PhysicsCollider::ChangeShape(T& field, T value, const char* what) {
+  if (!IsFinite(value)) return Log::Warning("PhysicsCollider: {} is not finite, ignored", what);
   field = value;
   RebuildShape();
 }
 
-void Collider::SetScale(Vec3 scale) {
-  if (character_) return Log::Warning("Collider: a character body is not scaled; set its height and radius");
+void PhysicsCollider::SetScale(Vec3 scale) {
+  if (character_) return Log::Warning("PhysicsCollider: a character body is not scaled; set its height and radius");
   ChangeShape(desc_.scale, scale, "scale");
 }
 
-void Collider::SetCenter(Vec3 center) { ChangeShape(desc_.center, center, "centre"); }
-void Collider::SetSize(Vec3 size) { ChangeShape(desc_.size, size, "size"); }
-void Collider::SetRadius(float radius) { ChangeShape(desc_.radius, radius, "radius"); }
-void Collider::SetHeight(float height) { ChangeShape(desc_.height, height, "height"); }
+void PhysicsCollider::SetCenter(Vec3 center) { ChangeShape(desc_.center, center, "centre"); }
+void PhysicsCollider::SetSize(Vec3 size) { ChangeShape(desc_.size, size, "size"); }
+void PhysicsCollider::SetRadius(float radius) { ChangeShape(desc_.radius, radius, "radius"); }
+void PhysicsCollider::SetHeight(float height) { ChangeShape(desc_.height, height, "height"); }
 
-void Collider::SetDirection(int axis) {
-  if (axis < 0 || axis > 2) return Log::Warning("Collider: capsule direction {} is not 0, 1 or 2, ignored", axis);
-  if (character_) return Log::Warning("Collider: a character body stays upright");
+void PhysicsCollider::SetDirection(int axis) {
+  if (axis < 0 || axis > 2) return Log::Warning("PhysicsCollider: capsule direction {} is not 0, 1 or 2, ignored", axis);
+  if (character_) return Log::Warning("PhysicsCollider: a character body stays upright");
   desc_.direction = axis;
   RebuildShape();
 }
 
-void Collider::SetTrigger(bool trigger) {
+void PhysicsCollider::SetTrigger(bool trigger) {
   if (trigger == desc_.isTrigger) return;
   world_.ForgetPairs(handle_);
   Reinsert([&] { desc_.isTrigger = trigger; });
 }
 
-void Collider::SetEnabled(bool enabled) {
+void PhysicsCollider::SetEnabled(bool enabled) {
   if (enabled == desc_.enabled) return;
   if (!enabled) world_.ForgetPairs(handle_);
   Reinsert([&] { desc_.enabled = enabled; });
 }
 
-void Collider::SetLayer(int layer) {
-  if (!LayerMatrix::IsValidLayer(layer)) return Log::Warning("Collider: layer {} is outside 0..31, ignored", layer);
+void PhysicsCollider::SetLayer(int layer) {
+  if (!LayerMatrix::IsValidLayer(layer)) return Log::Warning("PhysicsCollider: layer {} is outside 0..31, ignored", layer);
   if (layer == desc_.layer) return;
   Reinsert([&] { desc_.layer = layer; });  // Bullet filters pairs only when they form
 }
 
-void Collider::SetBodyMark(bool mark) {
+void PhysicsCollider::SetBodyMark(bool mark) {
   if (mark == bodyMark_) return;
   Reinsert([&] { bodyMark_ = mark; });
 }
 
-const btCollisionObject* Collider::BulletObject() const { return object_.get(); }
+const btCollisionObject* PhysicsCollider::BulletObject() const { return object_.get(); }
 
-Bounds Collider::WorldBounds() const {
+Bounds PhysicsCollider::WorldBounds() const {
   btVector3 mn, mx;
   object_->getCollisionShape()->getAabb(object_->getWorldTransform(), mn, mx);
   return {FromBt(mn), FromBt(mx)};
 }
 
-void Collider::ApplyBulletState() {
+void PhysicsCollider::ApplyBulletState() {
   bool kinematic = character_ || (body_ && body_->IsKinematic());
   bool dynamic = IsDynamic();
   if (dynamic) {

@@ -23,11 +23,11 @@ struct Bounds {
   Vec3 max;
 };
 
-class Collider {
+class PhysicsCollider {
  public:
-  ~Collider();
-  Collider(const Collider&) = delete;
-  Collider& operator=(const Collider&) = delete;
+  ~PhysicsCollider();
+  PhysicsCollider(const PhysicsCollider&) = delete;
+  PhysicsCollider& operator=(const PhysicsCollider&) = delete;
 
   ColliderHandle Handle() const { return handle_; }
   ShapeType Shape() const { return desc_.shape; }
@@ -84,8 +84,8 @@ class Collider {
   friend class PhysicsWorld;
   friend class RigidBody;
   friend class CharacterBody;
-  friend Vec3 ClosestPointOn(const Collider& collider, Vec3 p);
-  Collider(PhysicsWorld& world, ColliderHandle handle, ColliderDesc desc);
+  friend Vec3 ClosestPointOn(const PhysicsCollider& collider, Vec3 p);
+  PhysicsCollider(PhysicsWorld& world, ColliderHandle handle, ColliderDesc desc);
 
   btTransform ObjectTransform() const;
   void RebuildShape();

@@ -53,20 +53,20 @@ ColliderDesc ColliderDesc::Mesh(std::shared_ptr<const TriangleMesh> mesh) {
 
 bool ValidateColliderDesc(ColliderDesc& d) {
   if (d.shape == ShapeType::Mesh && !d.mesh) {
-    Log::Error("Collider: a mesh collider needs a mesh");
+    Log::Error("PhysicsCollider: a mesh collider needs a mesh");
     return false;
   }
   if (!IsFinite(d.center) || !IsFinite(d.size) || !IsFinite(d.radius) || !IsFinite(d.height) ||
       !IsFinite(d.position) || !IsFinite(d.rotation) || !IsFinite(d.scale)) {
-    Log::Error("Collider: shape or pose values are not finite numbers");
+    Log::Error("PhysicsCollider: shape or pose values are not finite numbers");
     return false;
   }
   if (!LayerMatrix::IsValidLayer(d.layer)) {
-    Log::Warning("Collider: layer {} is outside 0..31, using 0", d.layer);
+    Log::Warning("PhysicsCollider: layer {} is outside 0..31, using 0", d.layer);
     d.layer = 0;
   }
   if (d.direction < 0 || d.direction > 2) {
-    Log::Warning("Collider: capsule direction {} is not 0, 1 or 2, using 1", d.direction);
+    Log::Warning("PhysicsCollider: capsule direction {} is not 0, 1 or 2, using 1", d.direction);
     d.direction = 1;
   }
   d.rotation = d.rotation.Normalized();

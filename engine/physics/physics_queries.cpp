@@ -67,8 +67,8 @@ struct PhysicsWorld::RayCast {
   Vec3 origin, dir;
   float length = 0;
   btVector3 from, to;
-  RaycastHit Hit(const RayCallback::Hit& h) const {
-    RaycastHit hit;
+  WorldHit Hit(const RayCallback::Hit& h) const {
+    WorldHit hit;
     hit.distance = float(h.fraction) * length;
     hit.point = origin + dir * hit.distance;
     hit.normal = FacingBack(FromBt(h.normal), dir);
@@ -89,7 +89,7 @@ bool PhysicsWorld::PrepareRay(Vec3 origin, Vec3 direction, float maxDistance, Ra
   return ray.length > 0;
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+std::optional<WorldHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                                 QueryFilter filter) const {
   RayCast ray;
   if (!PrepareRay(origin, direction, maxDistance, ray)) return std::nullopt;
@@ -100,21 +100,21 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
   return ray.Hit(cb.nearest);
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+std::vector<WorldHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                                  QueryFilter filter) const {
   RayCast ray;
   if (!PrepareRay(origin, direction, maxDistance, ray)) return {};
   QueryRules rules = QueryRules::From(filter);
   RayCallback cb(rules, true, ray.from, ray.to);
   CastRayInto(cb, ray.from, ray.to);
-  std::vector<RaycastHit> hits;
+  std::vector<WorldHit> hits;
   hits.reserve(cb.hits.size());
   for (const RayCallback::Hit& h : cb.hits) hits.push_back(ray.Hit(h));
-  std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::sort(hits.begin(), hits.end(), [](const WorldHit& a, const WorldHit& b) { return a.distance < b.distance; });
   return hits;
 }
 
-std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+std::optional<WorldHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                                    QueryFilter filter) const {
   if (!ValidCast(origin, direction, maxDistance) || !IsFinite(radius) || radius < 0) return std::nullopt;
   if (radius == 0) return Raycast(origin, direction, maxDistance, filter);
@@ -131,7 +131,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Ve
   SweepCallback cb(rules, from, to, r, radius);
   SweepInto(sphere, cb, from, to);
   if (!r.hit) return std::nullopt;
-  RaycastHit hit;
+  WorldHit hit;
   hit.distance = float(r.fraction) * length;
   hit.point = FromBt(r.point);
   hit.normal = FacingBack(FromBt(r.normal), dir);
@@ -161,7 +161,7 @@ bool PhysicsWorld::CheckSphere(Vec3 centre, float radius, QueryFilter filter) co
 }
 
 std::optional<Vec3> PhysicsWorld::ClosestPoint(ColliderHandle h, Vec3 point) const {
-  const Collider* c = Get(h);
+  const PhysicsCollider* c = Get(h);
   if (!c || !c->IsEnabled() || !IsFinite(point)) return std::nullopt;
   return ClosestPointOn(*c, point);
 }

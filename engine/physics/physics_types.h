@@ -40,7 +40,7 @@ struct QueryFilter {
   QueryTriggers triggers = QueryTriggers::Collide;
 };
 
-struct RaycastHit {
+struct WorldHit {
   Vec3 point;
   Vec3 normal;  // faces back along the cast
   float distance = 0;

@@ -21,7 +21,7 @@ struct WakeCallback : btBroadphaseAabbCallback {
   }
 };
 
-TrackedPair MakePair(const Collider& a, const Collider& b) {
+TrackedPair MakePair(const PhysicsCollider& a, const PhysicsCollider& b) {
   return {a.Handle(), b.Handle(), a.user, a.userId, b.user, b.userId};
 }
 }  // namespace
@@ -29,8 +29,8 @@ TrackedPair MakePair(const Collider& a, const Collider& b) {
 struct PhysicsWorld::PairFilter : btOverlapFilterCallback {
   explicit PairFilter(const PhysicsWorld& w) : world(w) {}
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    const Collider* a = ColliderOf(static_cast<btCollisionObject*>(p0->m_clientObject));
-    const Collider* b = ColliderOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+    const PhysicsCollider* a = ColliderOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+    const PhysicsCollider* b = ColliderOf(static_cast<btCollisionObject*>(p1->m_clientObject));
     return a && b && world.PairWanted(*a, *b);
   }
   const PhysicsWorld& world;
@@ -51,13 +51,13 @@ PhysicsWorld::PhysicsWorld()
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  colliders_.ForEach([&](Collider& c) {
+  colliders_.ForEach([&](PhysicsCollider& c) {
     if (c.inBullet_) dynamics_->removeRigidBody(c.object_.get());
     c.inBullet_ = false;
   });
 }
 
-bool PhysicsWorld::PairWanted(const Collider& a, const Collider& b) const {
+bool PhysicsWorld::PairWanted(const PhysicsCollider& a, const PhysicsCollider& b) const {
   if (&a == &b || !layers_.Collide(a.Layer(), b.Layer())) return false;
   if (a.IsTrigger() || b.IsTrigger()) return a.HasBody() || b.HasBody();
   return a.IsDynamic() || b.IsDynamic();
@@ -65,9 +65,9 @@ bool PhysicsWorld::PairWanted(const Collider& a, const Collider& b) const {
 
 ColliderHandle PhysicsWorld::MakeCollider(ColliderDesc desc, bool character) {
   if (!ValidateColliderDesc(desc)) return {};
-  Collider* made = nullptr;
+  PhysicsCollider* made = nullptr;
   ColliderHandle h = colliders_.Emplace([&](ColliderHandle handle) {
-    auto c = std::unique_ptr<Collider>(new Collider(*this, handle, std::move(desc)));
+    auto c = std::unique_ptr<PhysicsCollider>(new PhysicsCollider(*this, handle, std::move(desc)));
     made = c.get();
     return c;
   });
@@ -79,7 +79,7 @@ ColliderHandle PhysicsWorld::MakeCollider(ColliderDesc desc, bool character) {
 ColliderHandle PhysicsWorld::CreateCollider(ColliderDesc desc) { return MakeCollider(std::move(desc), false); }
 
 void PhysicsWorld::RemoveCollider(ColliderHandle h) {
-  Collider* c = Get(h);
+  PhysicsCollider* c = Get(h);
   if (!c) return;
   if (c->IsCharacter()) return Log::Warning("PhysicsWorld: a character's collider goes with RemoveCharacter");
   DestroyCollider(h);
@@ -87,12 +87,12 @@ void PhysicsWorld::RemoveCollider(ColliderHandle h) {
 
 void PhysicsWorld::DestroyCollider(ColliderHandle h) {
   ForgetPairs(h);
-  std::unique_ptr<Collider> c = colliders_.Release(h);
+  std::unique_ptr<PhysicsCollider> c = colliders_.Release(h);
   if (c) Extract(*c);
 }
 
 RigidBody* PhysicsWorld::AttachRigidBody(ColliderHandle h, const RigidBodyDesc& desc) {
-  Collider* c = Get(h);
+  PhysicsCollider* c = Get(h);
   if (!c) return nullptr;
   if (c->IsCharacter()) {
     Log::Warning("PhysicsWorld: a character body cannot take a rigid body");
@@ -118,7 +118,7 @@ RigidBody* PhysicsWorld::AttachRigidBody(ColliderHandle h, const RigidBodyDesc& 
 }
 
 void PhysicsWorld::DetachRigidBody(ColliderHandle h) {
-  Collider* c = Get(h);
+  PhysicsCollider* c = Get(h);
   if (!c || !c->Body()) return;
   c->desc_.position = c->Position();
   c->desc_.rotation = c->Rotation();
@@ -138,7 +138,7 @@ CharacterHandle PhysicsWorld::CreateCharacter(const CharacterDesc& desc) {
   cd.userId = desc.userId;
   ColliderHandle ch = MakeCollider(std::move(cd), true);
   if (!ch.IsValid()) return {};
-  Collider& collider = *Get(ch);
+  PhysicsCollider& collider = *Get(ch);
   return characters_.Emplace([&](CharacterHandle h) {
     return std::unique_ptr<CharacterBody>(new CharacterBody(*this, h, collider, desc));
   });
@@ -158,11 +158,11 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (layers_.Collide(a, b) == !ignore) return;
   layers_.SetIgnore(a, b, ignore);
   // Pairs are filtered only when they form, so the colliders of both layers form theirs again.
-  std::vector<Collider*> affected;
-  colliders_.ForEach([&](Collider& c) {
+  std::vector<PhysicsCollider*> affected;
+  colliders_.ForEach([&](PhysicsCollider& c) {
     if (c.inBullet_ && (c.Layer() == a || c.Layer() == b)) affected.push_back(&c);
   });
-  for (Collider* c : affected) c->Reinsert([] {});
+  for (PhysicsCollider* c : affected) c->Reinsert([] {});
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
@@ -173,7 +173,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 void PhysicsWorld::SetGravity(Vec3 gravity) {
   if (!IsFinite(gravity)) return Log::Warning("PhysicsWorld: gravity is not finite, ignored");
   dynamics_->setGravity(ToBt(gravity));
-  colliders_.ForEach([&](Collider& c) {
+  colliders_.ForEach([&](PhysicsCollider& c) {
     if (c.IsDynamic() && c.Body()->UseGravity()) {
       c.object_->setGravity(ToBt(gravity));
       c.object_->activate(true);
@@ -183,7 +183,7 @@ void PhysicsWorld::SetGravity(Vec3 gravity) {
 
 Vec3 PhysicsWorld::Gravity() const { return FromBt(dynamics_->getGravity()); }
 
-void PhysicsWorld::Insert(Collider& c) {
+void PhysicsWorld::Insert(PhysicsCollider& c) {
   if (c.inBullet_) return;
   c.ApplyBulletState();
   dynamics_->addRigidBody(c.object_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -192,7 +192,7 @@ void PhysicsWorld::Insert(Collider& c) {
   if (!c.IsDynamic()) WakeBodiesIn(c.WorldBounds());
 }
 
-void PhysicsWorld::Extract(Collider& c) {
+void PhysicsWorld::Extract(PhysicsCollider& c) {
   if (!c.inBullet_) return;
   Bounds b = c.WorldBounds();
   dynamics_->removeRigidBody(c.object_.get());
@@ -201,7 +201,7 @@ void PhysicsWorld::Extract(Collider& c) {
   if (!c.IsDynamic()) WakeBodiesIn(b);
 }
 
-void PhysicsWorld::Moved(Collider& c, const Bounds& before) {
+void PhysicsWorld::Moved(PhysicsCollider& c, const Bounds& before) {
   if (!c.inBullet_) return;
   dynamics_->updateSingleAabb(c.object_.get());
   // Bodies resting on a moved static collider must notice it has gone.
@@ -218,7 +218,7 @@ void PhysicsWorld::WakeBodiesIn(const Bounds& box) {
 }
 
 void PhysicsWorld::ForgetPairs(ColliderHandle h) {
-  const Collider* c = Get(h);
+  const PhysicsCollider* c = Get(h);
   triggerPairs_.Forget(h, true, c ? c->user : nullptr, c ? c->userId : 0);
   contactPairs_.Forget(h, false);
 }
@@ -231,7 +231,7 @@ void PhysicsWorld::Step(float fixedDt) {
   // Velocities as bodies meet, for the collision reports.
   btAlignedObjectArray<btRigidBody*>& moving = dynamics_->getNonStaticRigidBodies();
   for (int i = 0; i < moving.size(); ++i)
-    if (Collider* c = ColliderOf(moving[i])) c->stepStartVelocity_ = FromBt(moving[i]->getLinearVelocity());
+    if (PhysicsCollider* c = ColliderOf(moving[i])) c->stepStartVelocity_ = FromBt(moving[i]->getLinearVelocity());
   dynamics_->stepSimulation(fixedDt, 0, fixedDt);
   GatherPairs();
   triggerPairs_.Update(stepTriggerPairs_, [&](TriggerPhase phase, const TrackedPair& p) {
@@ -251,8 +251,8 @@ void PhysicsWorld::GatherPairs() {
   int count = dispatcher_->getNumManifolds();
   for (int i = 0; i < count; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-    const Collider* a = ColliderOf(m->getBody0());
-    const Collider* b = ColliderOf(m->getBody1());
+    const PhysicsCollider* a = ColliderOf(m->getBody0());
+    const PhysicsCollider* b = ColliderOf(m->getBody1());
     if (!a || !b || m->getNumContacts() == 0) continue;
     if (a->IsTrigger() || b->IsTrigger()) {
       bool overlapping = false;

@@ -43,7 +43,7 @@ class PhysicsWorld {
   // An invalid handle, with the reason logged, when the description cannot make a collider.
   ColliderHandle CreateCollider(ColliderDesc desc);
   void RemoveCollider(ColliderHandle h);  // a character's collider goes with RemoveCharacter only
-  Collider* Get(ColliderHandle h) const { return colliders_.Get(h); }
+  PhysicsCollider* Get(ColliderHandle h) const { return colliders_.Get(h); }
 
   // Dynamic bodies need a box, sphere or capsule; triangle meshes can only be kinematic.
   RigidBody* AttachRigidBody(ColliderHandle h, const RigidBodyDesc& desc = {});
@@ -68,13 +68,13 @@ class PhysicsWorld {
   // Queries see enabled colliders on the mask's layers; a zero or non-finite direction finds nothing.
   // A ray or sphere that starts inside a collider does not hit it. Triangle meshes are two-sided
   // surfaces; rays and spheres meet them through the meshes' own trees, the rest through Bullet.
-  std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
+  std::optional<WorldHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
                                     QueryFilter filter = {}) const;
   // One hit per collider, nearest first.
-  std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
+  std::vector<WorldHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
                                      QueryFilter filter = {}) const;
   // Colliders the sphere already overlaps where it starts are not hits.
-  std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance = kInfinity,
+  std::optional<WorldHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance = kInfinity,
                                        QueryFilter filter = {}) const;
   std::vector<ColliderHandle> OverlapSphere(Vec3 centre, float radius, QueryFilter filter = {}) const;
   bool CheckSphere(Vec3 centre, float radius, QueryFilter filter = {}) const;
@@ -83,17 +83,17 @@ class PhysicsWorld {
   std::optional<Vec3> ClosestPoint(ColliderHandle h, Vec3 point) const;
 
  private:
-  friend class Collider;
+  friend class PhysicsCollider;
   friend class RigidBody;
   friend class CharacterBody;
   struct PairFilter;
 
   ColliderHandle MakeCollider(ColliderDesc desc, bool character);
   void DestroyCollider(ColliderHandle h);
-  bool PairWanted(const Collider& a, const Collider& b) const;
-  void Insert(Collider& c);
-  void Extract(Collider& c);
-  void Moved(Collider& c, const Bounds& before);
+  bool PairWanted(const PhysicsCollider& a, const PhysicsCollider& b) const;
+  void Insert(PhysicsCollider& c);
+  void Extract(PhysicsCollider& c);
+  void Moved(PhysicsCollider& c, const Bounds& before);
   void WakeBodiesIn(const Bounds& box);
   void ForgetPairs(ColliderHandle h);
   void GatherPairs();
@@ -112,9 +112,9 @@ class PhysicsWorld {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
   std::unique_ptr<PairFilter> pairFilter_;
-  HandlePool<Collider, ColliderHandle> colliders_;
+  HandlePool<PhysicsCollider, ColliderHandle> colliders_;
   HandlePool<CharacterBody, CharacterHandle> characters_;
-  std::vector<Collider*> meshes_;  // triangle-mesh colliders in Bullet, cast through their own trees
+  std::vector<PhysicsCollider*> meshes_;  // triangle-mesh colliders in Bullet, cast through their own trees
   LayerMatrix layers_;
 
   struct ContactInfo {

@@ -16,7 +16,7 @@ btVector3 WorldNormal(const btCollisionObject* o, const btVector3& n, bool inWor
 
 // A mesh collider's frame: world = position + rotation * (scale * local).
 struct MeshFrame {
-  explicit MeshFrame(const Collider& c) : position(c.Position()), rotation(c.Rotation()) {
+  explicit MeshFrame(const PhysicsCollider& c) : position(c.Position()), rotation(c.Rotation()) {
     Vec3 s = c.Scale();
     scale = {std::max(std::abs(s.x), 1e-4f), std::max(std::abs(s.y), 1e-4f), std::max(std::abs(s.z), 1e-4f)};
   }
@@ -64,7 +64,7 @@ bool RayConvex(const btCollisionObject* o, const btVector3& from, const btVector
 
 bool QueryRules::Accepts(const btCollisionObject* o) const {
   if (!o || o == ignore) return false;
-  const Collider* c = ColliderOf(o);
+  const PhysicsCollider* c = ColliderOf(o);
   if (!c || !((layerMask >> c->Layer()) & 1u)) return false;
   if (!triggers && c->IsTrigger()) return false;
   return !ignoreList || std::find(ignoreList->begin(), ignoreList->end(), o) == ignoreList->end();
@@ -84,8 +84,8 @@ void RayCallback::Offer(const Hit& hit) const {
   hits.push_back(hit);
 }
 
-void RayCallback::CastMeshes(const std::vector<Collider*>& meshes) {
-  for (const Collider* c : meshes) {
+void RayCallback::CastMeshes(const std::vector<PhysicsCollider*>& meshes) {
+  for (const PhysicsCollider* c : meshes) {
     const btCollisionObject* o = c->BulletObject();
     if (!rules_.Accepts(o)) continue;
     MeshFrame frame(*c);
@@ -126,9 +126,9 @@ bool SweepCallback::Offer(const btCollisionObject* o, btScalar fraction, const b
   return true;
 }
 
-void SweepCallback::CastMeshes(const std::vector<Collider*>& meshes) {
+void SweepCallback::CastMeshes(const std::vector<PhysicsCollider*>& meshes) {
   if (sphereRadius_ <= 0) return;
-  for (const Collider* c : meshes) {
+  for (const PhysicsCollider* c : meshes) {
     const btCollisionObject* o = c->BulletObject();
     MeshFrame frame(*c);
     if (!frame.Uniform() || !rules_.Accepts(o)) continue;
@@ -142,7 +142,7 @@ void SweepCallback::CastMeshes(const std::vector<Collider*>& meshes) {
 
 bool SweepCallback::needsCollision(btBroadphaseProxy* proxy) const {
   if (!rules_.Accepts(proxy)) return false;
-  const Collider* c = ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  const PhysicsCollider* c = ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
   return sphereRadius_ <= 0 || c->Shape() != ShapeType::Mesh || !MeshFrame(*c).Uniform();
 }
 

@@ -9,10 +9,10 @@
 
 namespace engine {
 
-class Collider;
+class PhysicsCollider;
 
-inline Collider* ColliderOf(const btCollisionObject* o) {
-  return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
+inline PhysicsCollider* ColliderOf(const btCollisionObject* o) {
+  return o ? static_cast<PhysicsCollider*>(o->getUserPointer()) : nullptr;
 }
 
 struct QueryRules {
@@ -40,7 +40,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
       : rules_(rules), all_(all), from_(from), to_(to) {}
   // Meshes first: their hit shortens the ray the broadphase has to walk. Bullet then only finds
   // candidates; needsCollision tests boxes, spheres and capsules itself.
-  void CastMeshes(const std::vector<Collider*>& meshes);
+  void CastMeshes(const std::vector<PhysicsCollider*>& meshes);
   btScalar Reach() const { return !all_ && found ? nearest.fraction : 1; }
   bool needsCollision(btBroadphaseProxy* proxy) const override;
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override;
@@ -73,7 +73,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
                 btScalar sphereRadius = 0)
       : rules_(rules), from_(from), to_(to), sphereRadius_(sphereRadius), out_(out) {}
   // With a sphere, evenly scaled meshes are swept first through their own trees.
-  void CastMeshes(const std::vector<Collider*>& meshes);
+  void CastMeshes(const std::vector<PhysicsCollider*>& meshes);
   btScalar Reach() const { return out_.hit ? out_.fraction : 1; }
   bool needsCollision(btBroadphaseProxy* proxy) const override;
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override;

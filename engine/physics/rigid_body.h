@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class Collider;
+class PhysicsCollider;
 
 struct RigidBodyDesc {
   float mass = 1.f;
@@ -43,12 +43,12 @@ class RigidBody {
                          ForceMode mode = ForceMode::Force);
 
  private:
-  friend class Collider;
+  friend class PhysicsCollider;
   friend class PhysicsWorld;
-  RigidBody(Collider& collider, const RigidBodyDesc& desc) : collider_(collider), desc_(desc) {}
+  RigidBody(PhysicsCollider& collider, const RigidBodyDesc& desc) : collider_(collider), desc_(desc) {}
   void Apply();  // pushes mass, gravity and flags to Bullet; only while out of the Bullet world
 
-  Collider& collider_;
+  PhysicsCollider& collider_;
   RigidBodyDesc desc_;
 };
 

@@ -120,7 +120,7 @@ TEST_P(CharacterTest, StandingCapsuleDoesNotFitUnderLowCeiling) {
   // which the sphere starts inside, is no hit.
   Vec3 top = body.Position() + Vec3{0, 1.f - kRadius, 0};
   float needed = kHeight - 1.f;
-  std::optional<RaycastHit> hit = world.SphereCast(top, kRadius, Vec3::Up(), needed);
+  std::optional<WorldHit> hit = world.SphereCast(top, kRadius, Vec3::Up(), needed);
   ASSERT_TRUE(hit);
   EXPECT_NE(hit->collider, body.GetCollider());
   EXPECT_NEAR(hit->distance, 1.3f - (body.Position().y + 1.f), 0.01f);

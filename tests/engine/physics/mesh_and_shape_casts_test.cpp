@@ -24,7 +24,7 @@ class ShapeRayTest : public PhysicsTest, public ::testing::WithParamInterface<Sh
 TEST_P(ShapeRayTest, HitsWhereTheSurfaceIs) {
   const ShapeRayCase& c = GetParam();
   ColliderHandle h = world.CreateCollider(c.desc);
-  std::optional<RaycastHit> hit = world.Raycast(c.origin, c.direction);
+  std::optional<WorldHit> hit = world.Raycast(c.origin, c.direction);
   if (c.distance < 0) {
     EXPECT_FALSE(hit);
     return;
@@ -69,11 +69,11 @@ TEST_F(PhysicsTest, PrimitiveInFrontOfMeshIsMeasuredAlongWholeCast) {
   ColliderHandle crate = Box({0, 0.5f, 0}, {1, 1, 1});
   ColliderHandle ball = world.CreateCollider(ColliderDesc::Sphere({}, 0.5f).At({3, 0.5f, 0}));
 
-  std::optional<RaycastHit> sphere = world.SphereCast({0, 5, 0}, 0.25f, Vec3::Down());
+  std::optional<WorldHit> sphere = world.SphereCast({0, 5, 0}, 0.25f, Vec3::Down());
   ASSERT_TRUE(sphere);
   EXPECT_EQ(sphere->collider, crate);
   EXPECT_NEAR(sphere->distance, 5 - 1 - 0.25f, 1e-3f);
-  std::optional<RaycastHit> ray = world.Raycast({3, 5, 0}, Vec3::Down());
+  std::optional<WorldHit> ray = world.Raycast({3, 5, 0}, Vec3::Down());
   ASSERT_TRUE(ray);
   EXPECT_EQ(ray->collider, ball);
   EXPECT_NEAR(ray->distance, 4.f, 1e-4f);
@@ -125,7 +125,7 @@ TEST_F(MeshTreeTest, RaysAgreeWithBullet) {
     auto [from, to] = Segment(rng);
     btCollisionWorld::ClosestRayResultCallback reference(ToBt(from), ToBt(to));
     bullet.rayTest(ToBt(from), ToBt(to), reference);
-    std::optional<RaycastHit> hit = ours.Raycast(from, to - from, Distance(from, to));
+    std::optional<WorldHit> hit = ours.Raycast(from, to - from, Distance(from, to));
     ASSERT_EQ(hit.has_value(), reference.hasHit()) << i;
     if (!hit) continue;
     ++hits;
@@ -143,7 +143,7 @@ TEST_F(MeshTreeTest, SphereCastsAgreeWithBullet) {
     btCollisionWorld::ClosestConvexResultCallback reference(ToBt(from), ToBt(to));
     bullet.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), ToBt(from)),
                            btTransform(btQuaternion::getIdentity(), ToBt(to)), reference);
-    std::optional<RaycastHit> hit = ours.SphereCast(from, 0.3f, to - from, Distance(from, to));
+    std::optional<WorldHit> hit = ours.SphereCast(from, 0.3f, to - from, Distance(from, to));
     ASSERT_EQ(hit.has_value(), reference.hasHit()) << i;
     if (!hit) continue;
     ++hits;
@@ -170,8 +170,8 @@ TEST_P(BoxAndMeshSweepTest, SameCubeSameAnswer) {
   PhysicsWorld boxWorld, meshWorld;
   boxWorld.CreateCollider(ColliderDesc::Box({}, {2, 2, 2}));
   meshWorld.CreateCollider(Cube());
-  std::optional<RaycastHit> a = boxWorld.SphereCast(c.origin, 0.5f, c.direction, 20.f);
-  std::optional<RaycastHit> b = meshWorld.SphereCast(c.origin, 0.5f, c.direction, 20.f);
+  std::optional<WorldHit> a = boxWorld.SphereCast(c.origin, 0.5f, c.direction, 20.f);
+  std::optional<WorldHit> b = meshWorld.SphereCast(c.origin, 0.5f, c.direction, 20.f);
   ASSERT_EQ(a.has_value(), b.has_value());
   if (!a) return;
   EXPECT_NEAR(a->distance, b->distance, c.tolerance);

@@ -38,7 +38,7 @@ class PhysicsTest : public ::testing::Test {
   void Steps(int count) {
     for (int i = 0; i < count; ++i) world.Step(kStep);
   }
-  Collider& Get(ColliderHandle h) { return *world.Get(h); }
+  PhysicsCollider& Get(ColliderHandle h) { return *world.Get(h); }
 
   PhysicsWorld world;
   bool boxesAsMeshes = false;

@@ -30,7 +30,7 @@ class RaycastTest : public RayScene, public ::testing::WithParamInterface<RayCas
 
 TEST_P(RaycastTest, HonoursMaskDistanceAndTriggers) {
   const RayCase& c = GetParam();
-  std::optional<RaycastHit> hit = world.Raycast({0, 0, 0}, {0, 0, 2}, c.maxDistance, {c.mask, c.triggers});
+  std::optional<WorldHit> hit = world.Raycast({0, 0, 0}, {0, 0, 2}, c.maxDistance, {c.mask, c.triggers});
   if (c.expected == 0) {
     EXPECT_FALSE(hit);
     return;
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RayScene, RaycastAllListsEachColliderOnceNearestFirst) {
-  std::vector<RaycastHit> hits = world.RaycastAll({0, 0, 0}, Vec3::Forward());
+  std::vector<WorldHit> hits = world.RaycastAll({0, 0, 0}, Vec3::Forward());
   ASSERT_EQ(hits.size(), 3u);
   EXPECT_EQ(hits[0].collider, trigger);
   EXPECT_EQ(hits[1].collider, near);
@@ -82,7 +82,7 @@ TEST_F(RayScene, BadRaysFindNothing) {
 TEST_F(PhysicsTest, SphereCastIgnoresCollidersItStartsInside) {
   ColliderHandle around = Box({0, 0, 0.3f}, {2, 2, 0.5f});
   ColliderHandle ahead = Box({0, 0, 5}, {2, 2, 1});
-  std::optional<RaycastHit> hit = world.SphereCast({0, 0, 0}, 0.5f, Vec3::Forward());
+  std::optional<WorldHit> hit = world.SphereCast({0, 0, 0}, 0.5f, Vec3::Forward());
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->collider, ahead);
   EXPECT_NEAR(hit->distance, 4.f, 1e-3f);
@@ -121,7 +121,7 @@ TEST_P(TextureCoordTest, RayHitOnMeshGivesTextureCoordinate) {
   ColliderDesc d = ColliderDesc::Mesh(GroundQuad()).At(c.position, c.rotation);
   d.scale = c.scale;
   ColliderHandle mesh = world.CreateCollider(d);
-  std::optional<RaycastHit> hit = world.Raycast(c.rayOrigin, Vec3::Down());
+  std::optional<WorldHit> hit = world.Raycast(c.rayOrigin, Vec3::Down());
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->collider, mesh);
   EXPECT_GE(hit->triangleIndex, 0);

@@ -123,7 +123,7 @@ TEST_F(PhysicsTest, KinematicBodyFollowsPoseAndPushes) {
   world.SetGravity({});
   RigidBody* paddle = world.AttachRigidBody(Box({0, 0, 0}, {1, 2, 2}), {1.f, true});
   RigidBody* ball = DynamicSphere({1.2f, 0, 0}, 0.5f);
-  Collider& p = Get(paddle->GetCollider());
+  PhysicsCollider& p = Get(paddle->GetCollider());
   for (int i = 1; i <= 25; ++i) {
     p.SetPosition({0.04f * i, 0, 0});
     world.Step(kStep);
@@ -171,7 +171,7 @@ TEST_F(PhysicsTest, BadInputIsRefusedNotTrusted) {
 TEST_F(PhysicsTest, ShapeAndScaleChangesApplyToQueries) {
   ColliderHandle h = Box({0, 0, 5}, {1, 1, 1});
   Get(h).SetScale({1, 1, 4});
-  std::optional<RaycastHit> hit = world.Raycast({}, Vec3::Forward());
+  std::optional<WorldHit> hit = world.Raycast({}, Vec3::Forward());
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->distance, 3.f, 1e-3f);
   Get(h).SetSize({1, 1, 0.5f});

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TriggerTest, ReenablingInsideGivesFreshEnter) {
   WalkIn();
-  Collider& capsule = Get(body->GetCollider());
+  PhysicsCollider& capsule = Get(body->GetCollider());
   capsule.SetEnabled(false);
   world.Step(kStep);
   capsule.SetEnabled(true);
