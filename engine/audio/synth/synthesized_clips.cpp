@@ -15,13 +15,16 @@
 namespace engine {
 
 namespace {
-std::vector<float> RenderRecipe(const ClipRecipe& r) {
-  std::vector<float> out(SecondsToFrames(r.seconds), 0.f);
+// Returns how many samples were not numbers; the caller logs, from its own thread.
+size_t RenderRecipe(const ClipRecipe& r, std::vector<float>& out) {
+  out.assign(SecondsToFrames(r.seconds), 0.f);
   SynthRandom rng(r.name);
   r.generate(rng, out);
-  if (size_t bad = FinishClip(out, r.peak, r.loops))
-    Log::Error("Sound '{}': {} samples were not numbers and were silenced", r.name, bad);
-  return out;
+  return FinishClip(out, r.peak, r.loops);
+}
+
+void ReportBad(const ClipRecipe& r, size_t bad) {
+  if (bad) Log::Error("Sound '{}': {} samples were not numbers and were silenced", r.name, bad);
 }
 
 float LengthOf(size_t frames) { return static_cast<float>(frames) / kSynthRate; }
@@ -33,23 +36,31 @@ std::vector<float> SynthesizedClips::Render(std::string_view name) {
     Log::Error("Sound '{}' is not one the game synthesises", name);
     return {};
   }
-  return RenderRecipe(*r);
+  std::vector<float> out;
+  ReportBad(*r, RenderRecipe(*r, out));
+  return out;
 }
 
 ClipSet SynthesizedClips::RenderAll(int threads) {
   std::span<const ClipRecipe> catalog = ClipCatalog();
   ClipSet clips(catalog.size());
+  std::vector<size_t> bad(catalog.size(), 0);
   if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   threads = std::min<int>(threads, static_cast<int>(catalog.size()));
-  // Each clip has its own generator and its own slot: the threads share only the next index.
+  // Longest first, so no thread is left with a long clip at the end. Each clip has its own generator
+  // and its own slot: the threads share only the next index.
+  std::vector<size_t> order(catalog.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return catalog[a].seconds > catalog[b].seconds; });
   std::atomic<size_t> next{0};
   auto work = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < catalog.size();) clips[i] = RenderRecipe(catalog[i]);
+    for (size_t k; (k = next.fetch_add(1)) < order.size();) bad[order[k]] = RenderRecipe(catalog[order[k]], clips[order[k]]);
   };
   std::vector<std::thread> pool;
   for (int t = 1; t < threads; ++t) pool.emplace_back(work);
   work();
   for (std::thread& t : pool) t.join();
+  for (size_t i = 0; i < catalog.size(); ++i) ReportBad(catalog[i], bad[i]);
   return clips;
 }
 
