@@ -13,4 +13,10 @@ echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 echo "== tests =="
-cd build && ctest --output-on-failure -j"$jobs" --timeout 600
+# CTest lists skipped tests after its summary; repeat the summary so it is the last line.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+status=0
+(cd build && ctest --output-on-failure -j"$jobs" --timeout 600) | tee "$log" || status=$?
+grep -E "tests passed|tests failed" "$log" | tail -n 1
+exit "$status"
