@@ -1,0 +1,27 @@
+#include "engine/render/sky_time_of_day.h"
+
+#include <cmath>
+
+#include "engine/time/time.h"
+
+namespace engine {
+
+MURK_REGISTER(SkyTimeOfDay)
+
+void SkyTimeOfDay::SetHour(float h) {
+  if (!std::isfinite(h)) return;
+  h = std::fmod(h, 24.f);
+  hour = h < 0 ? h + 24.f : h;
+}
+
+bool SkyTimeOfDay::IsNight() const {
+  if (nightStartHour <= nightEndHour) return hour >= nightStartHour && hour < nightEndHour;
+  return hour >= nightStartHour || hour < nightEndHour;
+}
+
+void SkyTimeOfDay::Update() {
+  if (dayLengthMinutes <= 0) return;
+  SetHour(hour + Time::deltaTime() * 24.f / (dayLengthMinutes * 60.f));
+}
+
+}  // namespace engine
