@@ -1,0 +1,7 @@
+#include "play/player_damage.h"
+
+#include "core/tags.h"
+
+MURK_REGISTER(playerDamage)
+
+void playerDamage::Start() { player = engine::GameObject::FindWithTag(Tags::Player); }
