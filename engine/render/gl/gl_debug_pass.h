@@ -1,0 +1,25 @@
+#pragma once
+// Draws the debug view's line lists over a camera's world, hidden by nearer surfaces.
+#include <string>
+
+#include "engine/render/gl/debug_lines.h"
+#include "engine/render/gl/gl_program.h"
+
+namespace engine {
+
+class GlDebugPass {
+ public:
+  GlDebugPass() = default;
+  ~GlDebugPass();
+  GlDebugPass(const GlDebugPass&) = delete;
+  GlDebugPass& operator=(const GlDebugPass&) = delete;
+
+  bool Init(std::string& error);
+  void Draw(const DebugLines& lines, const Mat4& viewProjection);
+
+ private:
+  GlProgram program_;
+  GLuint vao_ = 0, vbo_ = 0;
+};
+
+}  // namespace engine

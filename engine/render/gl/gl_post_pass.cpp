@@ -1,0 +1,230 @@
+#include "engine/render/gl/gl_post_pass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/render/gl/gl_textures.h"
+#include "engine/render/gl/shader_sources.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+namespace {
+Vec4 SourceRect(const PixelRect& r, int w, int h) {
+  return {static_cast<float>(r.x) / static_cast<float>(w), static_cast<float>(r.y) / static_cast<float>(h),
+          static_cast<float>(r.width) / static_cast<float>(w), static_cast<float>(r.height) / static_cast<float>(h)};
+}
+void Viewport(const PixelRect& r) { glViewport(r.x, r.y, r.width, r.height); }
+}  // namespace
+
+GlPostPass::~GlPostPass() {
+  if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+namespace {
+enum PostFeature : unsigned {
+  kLens = 1, kChromatic = 2, kBloom = 4, kHue = 8, kContrast = 16, kAces = 32, kNeutral = 64, kVignette = 128, kGrain = 256
+};
+const char* const kPostFeatureNames[] = {"LENS", "CHROMATIC", "BLOOM", "HUE", "CONTRAST",
+                                         "TONEMAP_ACES", "TONEMAP_NEUTRAL", "VIGNETTE", "GRAIN"};
+
+unsigned FeaturesOf(const PostSettings& s) {
+  unsigned f = 0;
+  if (std::abs(s.lensIntensity) > 1e-4f || std::abs(s.lensScale - 1.f) > 1e-4f) f |= kLens;
+  if (s.chromaticAberration > 0) f |= kChromatic;
+  if (s.bloomIntensity > 0) f |= kBloom;
+  if (s.hueShift != 0) f |= kHue;
+  if (s.contrast != 1) f |= kContrast;
+  if (s.tonemapping == TonemappingMode::ACES) f |= kAces;
+  if (s.tonemapping == TonemappingMode::Neutral) f |= kNeutral;
+  if (s.vignetteIntensity > 0) f |= kVignette;
+  if (s.grainIntensity > 0) f |= kGrain;
+  return f;
+}
+
+// Rotation of colours about the grey axis, as a matrix the shader applies.
+Mat4 HueMatrix(float angle) {
+  float c = std::cos(angle), s = std::sin(angle), t = (1.f - c) / 3.f, k = 0.57735f * s;
+  Mat4 m;
+  // Column-major: column j is the image of the j-th basis colour.
+  float r[3][3] = {{c + t, t + k, t - k}, {t - k, c + t, t + k}, {t + k, t - k, c + t}};
+  for (int col = 0; col < 3; ++col)
+    for (int row = 0; row < 3; ++row) m.m[col * 4 + row] = r[col][row];
+  return m;
+}
+}  // namespace
+
+GlProgram* GlPostPass::PostFor(unsigned features, std::string* error) {
+  auto it = post_.find(features);
+  if (it != post_.end()) return it->second.get();
+  if (std::find(failedPost_.begin(), failedPost_.end(), features) != failedPost_.end()) return nullptr;
+  std::vector<std::string> defines;
+  for (unsigned bit = 0; bit < 9; ++bit)
+    if (features & (1u << bit)) defines.emplace_back(kPostFeatureNames[bit]);
+  auto p = std::make_unique<GlProgram>();
+  std::string source = shaders::Compose(shaders::kPostFragment, defines), why;
+  if (!p->Build(shaders::kFullscreenVertex, source.c_str(), why)) {
+    failedPost_.push_back(features);
+    Log::Error("GLRenderer: post shader variant {}: {}", features, why);
+    if (error) *error = why;
+    return nullptr;
+  }
+  return post_.emplace(features, std::move(p)).first->second.get();
+}
+
+bool GlPostPass::Init(std::string& error) {
+  using namespace shaders;
+  bool ok = PostFor(0, &error) && PostFor(kLens | kChromatic | kBloom | kHue | kContrast | kAces | kVignette | kGrain, &error) &&
+            PostFor(kNeutral, &error) && prefilter_.Build(kFullscreenVertex, kBloomPrefilterFragment, error) &&
+            blur_.Build(kFullscreenVertex, kBlurFragment, error) && grade_.Build(kFullscreenVertex, kGradeFragment, error) &&
+            scanlines_.Build(kFullscreenVertex, kScanlinesFragment, error);
+  if (ok && !emptyVao_) glGenVertexArrays(1, &emptyVao_);
+  return ok;
+}
+
+void GlPostPass::Fullscreen() const {
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlPostPass::Bloom(const GlFramebuffer& hdr, const PixelRect& rect, const PostSettings& s) {
+  // A quarter of the picture is plenty for a glow, and cheap enough for a software rasteriser.
+  int w = std::max(1, hdr.width() / 4), h = std::max(1, hdr.height() / 4);
+  bloomA_.Ensure(w, h, GL_RGBA16F, false);
+  bloomB_.Ensure(w, h, GL_RGBA16F, false);
+  PixelRect small{rect.x / 4, rect.y / 4, std::max(1, rect.width / 4), std::max(1, rect.height / 4)};
+  bloomA_.Bind();
+  Viewport(small);
+  prefilter_.Use();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, hdr.color());
+  prefilter_.Set("uScene", 0);
+  prefilter_.Set("uSourceRect", SourceRect(rect, hdr.width(), hdr.height()));
+  prefilter_.Set("uTexel", Vec2{1.f / static_cast<float>(hdr.width()), 1.f / static_cast<float>(hdr.height())});
+  prefilter_.Set("uThreshold", static_cast<float>(s.bloomThreshold));
+  Fullscreen();
+  // The blur reads the whole small texture, so it runs over all of it.
+  blur_.Use();
+  blur_.Set("uSource", 0);
+  float spread = 0.5f + s.bloomScatter * 1.5f;
+  for (int pass = 0; pass < 2; ++pass) {
+    bloomB_.Bind();
+    glBindTexture(GL_TEXTURE_2D, bloomA_.color());
+    blur_.Set("uStep", Vec2{spread / static_cast<float>(w), 0});
+    Fullscreen();
+    bloomA_.Bind();
+    glBindTexture(GL_TEXTURE_2D, bloomB_.color());
+    blur_.Set("uStep", Vec2{0, spread / static_cast<float>(h)});
+    Fullscreen();
+  }
+}
+
+void GlPostPass::Apply(const GlFramebuffer& hdr, GlFramebuffer& output, const PixelRect& rect, const PostSettings& s,
+                       float time) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  unsigned features = FeaturesOf(s);
+  GlProgram* post = PostFor(features);
+  if (!post) post = PostFor(0);
+  if (!post) return;
+  if (features & kBloom) Bloom(hdr, rect, s);
+  output.Bind();
+  Viewport(rect);
+  post->Use();
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, (features & kBloom) ? bloomA_.color() : hdr.color());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, hdr.color());
+  post->Set("uScene", 0);
+  post->Set("uBloom", 1);
+  post->Set("uSourceRect", SourceRect(rect, hdr.width(), hdr.height()));
+  post->Set("uAspect", static_cast<float>(rect.width) / static_cast<float>(rect.height));
+  post->Set("uFrameSeed", static_cast<int>(std::fmod(time * 60.f, 65536.f)));
+  post->Set("uLensIntensity", s.lensIntensity);
+  post->Set("uLensMultiplier", s.lensMultiplier);
+  post->Set("uLensCenter", s.lensCenter);
+  post->Set("uLensScale", std::max(0.01f, s.lensScale));
+  post->Set("uChromatic", s.chromaticAberration);
+  post->Set("uBloomIntensity", s.bloomIntensity);
+  post->Set("uBloomTint", s.bloomTint);
+  post->Set("uColorScale", s.colorFilter * s.exposure);
+  post->Set("uSaturation", s.saturation);
+  post->Set("uContrast", s.contrast);
+  post->Set("uHue", HueMatrix(s.hueShift));
+  post->Set("uVignetteIntensity", s.vignetteIntensity);
+  post->Set("uVignetteSmoothness", s.vignetteSmoothness);
+  post->Set("uVignetteColor", s.vignetteColor);
+  post->Set("uVignetteCenter", s.vignetteCenter);
+  post->Set("uVignetteRounded", s.vignetteRounded ? 1 : 0);
+  post->Set("uGrain", s.grainIntensity);
+  post->Set("uGrainResponse", s.grainResponse);
+  Fullscreen();
+}
+
+void GlPostPass::ApplyImageEffects(const std::vector<MaterialRef>& effects, GlFramebuffer& output, GlFramebuffer& scratch,
+                                   const PixelRect& rect, GlTextures& textures, float time) {
+  Vec4 src = SourceRect(rect, output.width(), output.height());
+  Vec2 texel{1.f / static_cast<float>(output.width()), 1.f / static_cast<float>(output.height())};
+  for (const MaterialRef& m : effects) {
+    if (!m) continue;
+    ImageEffectKind kind = ClassifyImageEffect(*m);
+    if (kind == ImageEffectKind::Unknown) {
+      if (std::find(warnedShaders_.begin(), warnedShaders_.end(), m->shader) == warnedShaders_.end()) {
+        warnedShaders_.push_back(m->shader);
+        Log::Warning("Image effect shader '{}' is not one the renderer draws; the frame passes through", m->shader);
+      }
+      continue;
+    }
+    scratch.Bind();
+    Viewport(rect);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, output.color());
+    if (kind == ImageEffectKind::ColorGrade) {
+      GradeSettings g = GradeSettingsFrom(*m);
+      grade_.Use();
+      grade_.Set("uSource", 0);
+      grade_.Set("uMask", 1);
+      glActiveTexture(GL_TEXTURE1);
+      TextureRef mask = ShaderGlobals::GetTexture("_MaskTex");
+      glBindTexture(GL_TEXTURE_2D, mask.empty() ? textures.White() : textures.Get(mask.name, false));
+      glActiveTexture(GL_TEXTURE0);
+      grade_.Set("uSourceRect", src);
+      grade_.Set("uTexel", texel);
+      grade_.Set("uTint", g.color);
+      grade_.Set("uHueCos", g.hueCos);
+      grade_.Set("uHueSin", g.hueSin);
+      grade_.Set("uHueVector", g.hueVector);
+      grade_.Set("uContrast", g.contrast);
+      grade_.Set("uBrightness", g.brightness);
+      grade_.Set("uSaturation", g.saturation);
+      grade_.Set("uBlur", g.blur);
+      grade_.Set("uCentralFactor", g.centralFactor);
+      grade_.Set("uSideFactor", g.sideFactor);
+      grade_.Set("uVignette", g.vignette ? 1 : 0);
+      grade_.Set("uVignetteColor", g.vignetteColor);
+      grade_.Set("uVignetteAmount", g.vignetteAmount);
+      grade_.Set("uVignetteSoftness", g.vignetteSoftness);
+    } else {
+      ScanlineSettings sl = ScanlineSettingsFrom(*m);
+      scanlines_.Use();
+      scanlines_.Set("uSource", 0);
+      scanlines_.Set("uSourceRect", src);
+      scanlines_.Set("uHeight", static_cast<float>(rect.height));
+      scanlines_.Set("uLineWidth", sl.lineWidth);
+      scanlines_.Set("uHardness", sl.hardness);
+      scanlines_.Set("uSpeed", sl.speed);
+      scanlines_.Set("uTime", time);
+    }
+    Fullscreen();
+    // Copy the rect back so other cameras' parts of the output stay as they were.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scratch.fbo());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output.fbo());
+    glBlitFramebuffer(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, rect.x, rect.y, rect.x + rect.width,
+                      rect.y + rect.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    ++effectPasses;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/render/gl/gl_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_debug_pass.h"
+#include "engine/render/gl/gl_framebuffer.h"
+#include "engine/render/gl/gl_post_pass.h"
+#include "engine/render/gl/gl_scene_pass.h"
+#include "engine/render/gl/render_environment.h"
+#include "engine/render/procedural/default_materials.h"
+#include "engine/time/time.h"
+
+namespace engine {
+
+struct GLRenderer::Impl {
+  GlScenePass scene;
+  GlPostPass post;
+  GlDebugPass debug;
+  GlFramebuffer hdr, output, scratch;
+};
+
+namespace {
+PixelRect CameraRect(const Camera& c, int w, int h) {
+  // The camera's rect, in parts of the screen, clipped to it.
+  float x0 = std::clamp(c.rect.x, 0.f, 1.f), y0 = std::clamp(c.rect.y, 0.f, 1.f);
+  float x1 = std::clamp(c.rect.x + c.rect.z, 0.f, 1.f), y1 = std::clamp(c.rect.y + c.rect.w, 0.f, 1.f);
+  PixelRect r;
+  r.x = static_cast<int>(std::lround(x0 * static_cast<float>(w)));
+  r.y = static_cast<int>(std::lround(y0 * static_cast<float>(h)));
+  r.width = std::max(0, static_cast<int>(std::lround(x1 * static_cast<float>(w))) - r.x);
+  r.height = std::max(0, static_cast<int>(std::lround(y1 * static_cast<float>(h))) - r.y);
+  return r;
+}
+
+void Clear(const Camera& c, const EnvironmentSettings& env) {
+  GLbitfield bits = 0;
+  if (c.clearFlags == CameraClearFlags::SolidColor || c.clearFlags == CameraClearFlags::Skybox) {
+    // There is no sky under the Underhalls: a sky camera sees the fog it would fade into.
+    Color bg = c.clearFlags == CameraClearFlags::Skybox && env.fog ? env.fogColor : c.backgroundColor;
+    Vec3 lin = LinearRgb(bg);
+    glClearColor(lin.x, lin.y, lin.z, 1);
+    bits |= GL_COLOR_BUFFER_BIT;
+  }
+  if (c.clearFlags != CameraClearFlags::Nothing) bits |= GL_DEPTH_BUFFER_BIT;
+  if (bits) glClear(bits);
+}
+}  // namespace
+
+GLRenderer::GLRenderer() : impl_(std::make_unique<Impl>()) {}
+GLRenderer::~GLRenderer() = default;
+
+bool GLRenderer::Init(std::string& error) {
+  ready_ = false;
+  if (epoxy_gl_version() < 33 || !epoxy_is_desktop_gl()) {
+    error = Format("OpenGL 3.3 core is needed; the context gives version {}", epoxy_gl_version());
+    Log::Error("GLRenderer: {}", error);
+    return false;
+  }
+  if (!impl_->scene.Init(error) || !impl_->post.Init(error) || !impl_->debug.Init(error)) {
+    Log::Error("GLRenderer: {}", error);
+    return false;
+  }
+  RegisterDefaultMaterials();
+  ready_ = true;
+  return true;
+}
+
+void GLRenderer::SetMaxLightsPerObject(int n) { impl_->scene.maxLights = std::clamp(n, 1, kMaxObjectLights); }
+void GLRenderer::SetLevelChunkSize(float metres) { impl_->scene.chunkSize = std::max(1.f, metres); }
+
+void GLRenderer::Render(const RenderFrame& frame) {
+  if (!ready_) return;
+  Impl& g = *impl_;
+  int w = ScreenSize::width(), h = ScreenSize::height();
+  if (!g.hdr.Ensure(w, h, GL_RGBA16F, true) || !g.output.Ensure(w, h, GL_RGBA8, false) ||
+      !g.scratch.Ensure(w, h, GL_RGBA8, false)) {
+    Log::Error("GLRenderer: cannot make {} x {} offscreen targets", w, h);
+    return;
+  }
+  float time = static_cast<float>(std::fmod(Time::unscaledTime(), 3600.0));
+  g.scene.stats.drawCalls = 0;
+  g.scene.stats.triangles = 0;
+  g.scene.SyncLevels(frame.geometry);
+  EnvironmentSettings env = CurrentEnvironment();
+  std::vector<FrameLight> lights = GatherLights(frame.lights);
+  PostSettings post = PostSettingsFrom(frame.volume);
+
+  g.output.Bind();
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  g.hdr.Bind();
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (const CameraView& view : frame.cameras) {
+    if (!view.camera) continue;
+    PixelRect r = CameraRect(*view.camera, w, h);
+    if (r.width <= 0 || r.height <= 0) continue;
+    g.hdr.Bind();
+    glViewport(r.x, r.y, r.width, r.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.width, r.height);
+    Clear(*view.camera, env);
+    g.scene.Draw(view, frame, lights, env, time);
+    if (debugView_) g.debug.Draw(debugLines_, view.projection * view.view);
+    glDisable(GL_SCISSOR_TEST);
+    g.post.Apply(g.hdr, g.output, r, post, time);
+    g.post.ApplyImageEffects(view.imageEffects, g.output, g.scratch, r, g.scene.textures, time);
+  }
+  if (present_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.output.fbo());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ++stats_.frames;
+  stats_.drawCalls = g.scene.stats.drawCalls;
+  stats_.triangles = g.scene.stats.triangles;
+  stats_.levelUploads = g.scene.stats.levelUploads;
+  stats_.imageEffectPasses = g.post.effectPasses;
+}
+
+std::vector<uint8_t> GLRenderer::ReadPixels(int& width, int& height) const {
+  const GlFramebuffer& out = impl_->output;
+  width = height = 0;
+  if (!ready_ || !out.fbo() || stats_.frames == 0) return {};
+  width = out.width();
+  height = out.height();
+  std::vector<uint8_t> rows(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, out.fbo());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  // GL's first row is the bottom one.
+  size_t stride = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(rows.begin() + static_cast<long>(static_cast<size_t>(y) * stride),
+                     rows.begin() + static_cast<long>(static_cast<size_t>(y + 1) * stride),
+                     rows.begin() + static_cast<long>(static_cast<size_t>(height - 1 - y) * stride));
+  return rows;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/render/gl/gl_textures.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/render/procedural/procedural_textures.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+namespace {
+// Largest picture read through a pixel source; bigger ones would stall the frame that first draws them.
+constexpr int kMaxSourceSide = 2048;
+
+PixelImage FromSource(const Texture& t) {
+  int w = std::clamp(t.width, 1, kMaxSourceSide), h = std::clamp(t.height, 1, kMaxSourceSide);
+  PixelImage img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) img.Set(x, y, t.pixelSource(x, y));
+  return img;
+}
+}  // namespace
+
+GLuint GlTextures::Upload(const PixelImage& img, bool srgb) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               img.rgba.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  ++uploads_;
+  return id;
+}
+
+GLuint GlTextures::White() {
+  if (!white_) {
+    PixelImage img(4, 4);
+    white_ = Upload(img, false);
+  }
+  return white_;
+}
+
+GLuint GlTextures::Get(std::string_view name, bool srgb) {
+  if (name.empty()) return White();
+  std::string key = std::string(name) + (srgb ? "" : "#linear");
+  auto it = byName_.find(key);
+  if (it != byName_.end()) return it->second;
+  GLuint id = 0;
+  if (const PixelImage* img = ProceduralTextures::Get(name)) {
+    id = Upload(*img, srgb);
+  } else if (const Texture* t = Textures::Find(name); t && t->isReadable && t->pixelSource) {
+    id = Upload(FromSource(*t), srgb);
+  } else {
+    Log::Warning("Texture '{}' has no pixels; drawing it white", name);
+    id = White();
+  }
+  byName_.emplace(std::move(key), id);
+  return id;
+}
+
+void GlTextures::Release() {
+  for (auto& [name, id] : byName_)
+    if (id != white_) glDeleteTextures(1, &id);
+  byName_.clear();
+  if (white_) glDeleteTextures(1, &white_);
+  white_ = 0;
+}
+
+}  // namespace engine

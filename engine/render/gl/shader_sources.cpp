@@ -1,0 +1,369 @@
+#include "engine/render/gl/shader_sources.h"
+
+namespace engine::shaders {
+
+std::string Compose(const char* body, const std::vector<std::string>& defines) {
+  std::string out = "#version 330 core\n";
+  for (const std::string& d : defines) out += "#define " + d + "\n";
+  return out + body;
+}
+
+const char* const kLitVertex = R"(#version 330 core
+in vec3 aPosition;
+in vec3 aNormal;
+in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat4 uNormalMatrix;
+uniform vec4 uUvTransform;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = mat3(uNormalMatrix) * aNormal;
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+#define MAX_LIGHTS 8
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uAlbedo;
+uniform sampler2D uEmissionMap;
+uniform sampler2D uNormalMap;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec2 uScroll;
+uniform float uGloss;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform float uFogDensity;  // per metre, times log2(e)
+// Lights come packed: DIRECTIONALS, then SPOTS, then POINTS; each count is compiled in, so the loops unroll.
+uniform vec4 uLightPosition[MAX_LIGHTS];   // xyz, range
+uniform vec4 uLightRadiance[MAX_LIGHTS];   // linear rgb times intensity
+uniform vec4 uLightDirection[MAX_LIGHTS];  // where it shines, cosine of the cone's outer edge
+uniform vec4 uLightCone[MAX_LIGHTS];       // cosine of the inner edge
+
+#ifdef NORMAL_MAP
+// A normal map without stored tangents: the frame comes from the screen derivatives of position and uv.
+vec3 Perturb(vec3 n, vec3 m) {
+  vec3 dp1 = dFdx(vWorld), dp2 = dFdy(vWorld);
+  vec2 duv1 = dFdx(vUv), duv2 = dFdy(vUv);
+  vec3 a = cross(dp2, n), b = cross(n, dp1);
+  vec3 t = a * duv1.x + b * duv2.x;
+  vec3 bt = a * duv1.y + b * duv2.y;
+  float s = inversesqrt(max(max(dot(t, t), dot(bt, bt)), 1e-20));
+  return normalize(mat3(t * s, bt * s, n) * m);
+}
+#endif
+
+// Soft inverse-square that reaches exactly zero at the light's range; l is set toward the light.
+float Falloff(int i, out vec3 l) {
+  vec3 d = uLightPosition[i].xyz - vWorld;
+  float dist = length(d);
+  l = d / max(dist, 1e-4);
+  float x = dist / uLightPosition[i].w;
+  float edge = clamp(1.0 - x * x * x * x, 0.0, 1.0);
+  return edge * edge / (1.0 + 16.0 * x * x);
+}
+
+void main() {
+#ifdef SCROLL
+  // Moving surfaces blend two layers drifting apart, so the pattern churns instead of sliding.
+  vec2 uv = vUv + uScroll;
+  vec2 uv2 = vUv * 1.37 - uScroll * 0.7;
+  vec4 albedo = mix(texture(uAlbedo, uv), texture(uAlbedo, uv2), 0.5) * uColor;
+#else
+  vec2 uv = vUv;
+  vec4 albedo = texture(uAlbedo, uv) * uColor;
+#endif
+  vec3 n = normalize(vNormal);
+#ifdef TWO_SIDED
+  if (!gl_FrontFacing) n = -n;
+#endif
+#ifdef NORMAL_MAP
+  vec3 m = texture(uNormalMap, uv).xyz * 2.0 - 1.0;
+#ifdef SCROLL
+  m = normalize(m + texture(uNormalMap, uv2).xyz * 2.0 - 1.0);
+#endif
+  n = Perturb(n, m);
+#endif
+  vec3 diffuse = uAmbient;
+#ifdef SPECULAR
+  vec3 v = normalize(uCameraPosition - vWorld);
+  float power = exp2(1.0 + uGloss * 9.0);
+  float strength = uGloss * uGloss * 0.8;
+  vec3 shine = vec3(0.0);
+#define SHADE(radiance, l, falloff) { float ndl = dot(n, l); \
+    diffuse += (radiance) * (falloff) * clamp((ndl + 0.3) / 1.3, 0.0, 1.0); \
+    shine += (radiance) * (falloff) * strength * pow(max(dot(n, normalize(l + v)), 0.0), power) * step(0.0, ndl); }
+#else
+  // Wrapped diffuse: the terminator softens, as light does in damp air.
+#define SHADE(radiance, l, falloff) diffuse += (radiance) * (falloff) * clamp((dot(n, l) + 0.3) / 1.3, 0.0, 1.0);
+#endif
+#if DIRECTIONALS > 0
+  for (int i = 0; i < DIRECTIONALS; ++i) SHADE(uLightRadiance[i].rgb, -uLightDirection[i].xyz, 1.0)
+#endif
+#if SPOTS > 0
+  for (int i = DIRECTIONALS; i < DIRECTIONALS + SPOTS; ++i) {
+    vec3 l;
+    float f = Falloff(i, l) * smoothstep(uLightDirection[i].w, uLightCone[i].x, dot(-l, uLightDirection[i].xyz));
+    SHADE(uLightRadiance[i].rgb, l, f)
+  }
+#endif
+#if POINTS > 0
+  for (int i = DIRECTIONALS + SPOTS; i < DIRECTIONALS + SPOTS + POINTS; ++i) {
+    vec3 l;
+    float f = Falloff(i, l);
+    SHADE(uLightRadiance[i].rgb, l, f)
+  }
+#endif
+  vec3 color = albedo.rgb * diffuse + uEmission;
+#ifdef EMISSION_MAP
+  color = albedo.rgb * diffuse + uEmission * texture(uEmissionMap, uv).rgb;
+#endif
+#ifdef SPECULAR
+  color += shine;
+#endif
+  // Per pixel: a big wall's corners are far and its middle near, so the fog cannot come from its vertices.
+  float clear = exp2(-uFogDensity * length(uCameraPosition - vWorld));
+  fragColor = vec4(mix(uFogColor, color, clear), albedo.a);
+}
+)";
+
+const char* const kLineVertex = R"(#version 330 core
+in vec3 aPosition;
+in vec3 aNormal;
+uniform mat4 uViewProjection;
+out vec3 vColor;
+void main() {
+  vColor = aNormal;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kLineFragment = R"(#version 330 core
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
+const char* const kFullscreenVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kPostFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uScene;
+uniform sampler2D uBloom;
+uniform vec4 uSourceRect;   // the camera's part of the scene texture, in 0..1
+uniform float uAspect;
+uniform int uFrameSeed;
+uniform float uLensIntensity;
+uniform vec2 uLensMultiplier;
+uniform vec2 uLensCenter;
+uniform float uLensScale;
+uniform float uChromatic;
+uniform float uBloomIntensity;
+uniform vec3 uBloomTint;
+uniform vec3 uColorScale;   // exposure times colour filter
+uniform float uSaturation;
+uniform float uContrast;
+uniform mat4 uHue;
+uniform float uVignetteIntensity;
+uniform float uVignetteSmoothness;
+uniform vec3 uVignetteColor;
+uniform vec2 uVignetteCenter;
+uniform int uVignetteRounded;
+uniform float uGrain;
+uniform float uGrainResponse;
+
+vec3 Sample(vec2 uv) {
+#if defined(LENS) || defined(CHROMATIC)
+  if (uv.x < 0.0 || uv.y < 0.0 || uv.x > 1.0 || uv.y > 1.0) uv = clamp(uv, 0.0, 1.0);
+  vec2 st = uSourceRect.xy + uv * uSourceRect.zw;
+  vec3 c = texture(uScene, st).rgb;
+#else
+  // Same size, same place: read the texel under the pixel, no filtering.
+  vec2 st = uSourceRect.xy + uv * uSourceRect.zw;
+  vec3 c = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
+#endif
+#ifdef BLOOM
+  c += texture(uBloom, st).rgb * uBloomIntensity * uBloomTint;
+#endif
+  return c;
+}
+
+vec3 Encode(vec3 c) {
+  c = clamp(c, 0.0, 1.0);
+  return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
+}
+
+void main() {
+  vec2 uv = vUv;
+#ifdef LENS
+  // Negative intensity bulges the middle out, positive pinches it.
+  vec2 d = (uv - uLensCenter) / uLensScale;
+  uv = uLensCenter + d * (vec2(1.0) - uLensIntensity * 1.2 * dot(d, d) * uLensMultiplier);
+#endif
+#ifdef CHROMATIC
+  vec2 shift = (uv - 0.5) * uChromatic * 0.02;
+  vec3 c = vec3(Sample(uv + shift).r, Sample(uv).g, Sample(uv - shift).b);
+#else
+  vec3 c = Sample(uv);
+#endif
+  c *= uColorScale;
+#ifdef HUE
+  c = max(mat3(uHue) * c, 0.0);
+#endif
+  float lum = dot(c, vec3(0.2126, 0.7152, 0.0722));
+  c = max(mix(vec3(lum), c, uSaturation), 0.0);
+#ifdef CONTRAST
+  // Contrast pivots on middle grey in log space, as exposure works in stops.
+  c = 0.18 * pow(c / 0.18 + 1e-6, vec3(uContrast));
+#endif
+#if defined(TONEMAP_ACES)
+  c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
+#elif defined(TONEMAP_NEUTRAL)
+  c = c * (1.0 + c / 16.0) / (1.0 + c);
+#endif
+#ifdef VIGNETTE
+  vec2 vd = vUv - uVignetteCenter;
+  if (uVignetteRounded != 0) vd.x *= uAspect;
+  float r = length(vd) * 1.41421;
+  float start = 1.0 - uVignetteIntensity;
+  c = mix(c, uVignetteColor, smoothstep(start, start + max(uVignetteSmoothness, 0.01) * 1.5, r));
+#endif
+#ifdef GRAIN
+  uint h = uint(gl_FragCoord.x) * 1973u + uint(gl_FragCoord.y) * 9277u + uint(uFrameSeed) * 26699u;
+  h = (h ^ (h >> 13)) * 0x5bd1e995u;
+  h ^= h >> 15;
+  float g = float(h & 0xffffu) / 65535.0 - 0.5;
+  float l = dot(c, vec3(0.2126, 0.7152, 0.0722));
+  c += g * uGrain * 0.3 * mix(1.0, 1.0 - l, uGrainResponse);
+#endif
+  fragColor = vec4(Encode(c), 1.0);
+}
+)";
+
+const char* const kBloomPrefilterFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uScene;
+uniform vec4 uSourceRect;
+uniform vec2 uTexel;
+uniform float uThreshold;
+void main() {
+  vec2 st = uSourceRect.xy + vUv * uSourceRect.zw;
+  vec3 c = 0.25 * (texture(uScene, st + uTexel * vec2(-1, -1)).rgb + texture(uScene, st + uTexel * vec2(1, -1)).rgb +
+                   texture(uScene, st + uTexel * vec2(-1, 1)).rgb + texture(uScene, st + uTexel * vec2(1, 1)).rgb);
+  float bright = max(c.r, max(c.g, c.b));
+  float knee = uThreshold * 0.5;
+  float soft = clamp(bright - uThreshold + knee, 0.0, 2.0 * knee);
+  soft = soft * soft / (4.0 * knee + 1e-4);
+  float keep = max(soft, bright - uThreshold) / max(bright, 1e-4);
+  fragColor = vec4(c * keep, 1.0);
+}
+)";
+
+const char* const kBlurFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform vec2 uStep;
+void main() {
+  vec3 c = texture(uSource, vUv).rgb * 0.227027;
+  c += (texture(uSource, vUv + uStep * 1.384615).rgb + texture(uSource, vUv - uStep * 1.384615).rgb) * 0.316216;
+  c += (texture(uSource, vUv + uStep * 3.230769).rgb + texture(uSource, vUv - uStep * 3.230769).rgb) * 0.070270;
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kGradeFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform sampler2D uMask;
+uniform vec4 uSourceRect;
+uniform vec2 uTexel;
+uniform vec4 uTint;
+uniform float uHueCos;
+uniform float uHueSin;
+uniform vec3 uHueVector;
+uniform float uContrast;
+uniform float uBrightness;
+uniform float uSaturation;
+uniform float uBlur;
+uniform float uCentralFactor;
+uniform float uSideFactor;
+uniform int uVignette;
+uniform vec4 uVignetteColor;
+uniform float uVignetteAmount;
+uniform float uVignetteSoftness;
+vec3 At(vec2 st) { return texture(uSource, st).rgb; }
+// Clear inside the softness radius, fully coloured past the amount radius (the softness is the smaller).
+float Clearness(float r) {
+  float t = clamp((r - uVignetteAmount) / min(uVignetteSoftness - uVignetteAmount, -1e-4), 0.0, 1.0);
+  return t * t * (3.0 - 2.0 * t);
+}
+void main() {
+  vec2 st = uSourceRect.xy + vUv * uSourceRect.zw;
+  vec3 c = At(st);
+  vec3 cross4 = At(st + vec2(uTexel.x, 0)) + At(st - vec2(uTexel.x, 0)) + At(st + vec2(0, uTexel.y)) + At(st - vec2(0, uTexel.y));
+  if (uSideFactor > 0.0) c = c * uCentralFactor - cross4 * uSideFactor;
+  if (uBlur > 0.0) {
+    vec3 sum = vec3(0.0);
+    for (int y = -1; y <= 1; ++y)
+      for (int x = -1; x <= 1; ++x) sum += At(st + vec2(x, y) * uTexel * uBlur);
+    c = mix(c, sum / 9.0, texture(uMask, vUv).r);
+  }
+  c *= uTint.rgb;
+  c = c * uHueCos + cross(vec3(0.57735), c) * uHueSin + uHueVector * dot(vec3(0.57735), c);
+  c = (c - 0.5) * uContrast + 0.5;
+  c *= uBrightness * 2.0;
+  float lum = dot(c, vec3(0.299, 0.587, 0.114));
+  c = mix(vec3(lum), c, uSaturation);
+  if (uVignette != 0) {
+    float r = length(vUv - 0.5) * 1.41421;
+    c = mix(uVignetteColor.rgb, c, Clearness(r));
+  }
+  fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+const char* const kScanlinesFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform vec4 uSourceRect;
+uniform float uHeight;      // viewport height in pixels
+uniform float uLineWidth;   // pixels
+uniform float uHardness;
+uniform float uSpeed;       // screen heights a second
+uniform float uTime;
+void main() {
+  vec2 st = uSourceRect.xy + vUv * uSourceRect.zw;
+  vec3 c = texture(uSource, st).rgb;
+  float y = vUv.y * uHeight + uTime * uSpeed * uHeight;
+  // One dark line of uLineWidth pixels every two widths; hardness narrows its soft edge.
+  float d = abs(fract(y / (2.0 * uLineWidth)) - 0.5) * 2.0;
+  float soft = 0.5 * (1.0 - uHardness) + 1e-3;
+  float dark = 1.0 - smoothstep(0.5 - soft, 0.5 + soft, d);
+  fragColor = vec4(c * (1.0 - 0.3 * dark), 1.0);
+}
+)";
+
+}  // namespace engine::shaders

@@ -1,0 +1,40 @@
+#pragma once
+// The generators behind ProceduralTextures: each makes a square, tileable RGBA8 image from a seed.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/render/procedural/pixel_image.h"
+
+namespace engine {
+
+using TextureGenerator = PixelImage (*)(uint32_t seed, int size);
+
+PixelImage MakeWallpaper(uint32_t seed, int size);
+PixelImage MakeCarpet(uint32_t seed, int size);
+PixelImage MakeCeilingTiles(uint32_t seed, int size);
+PixelImage MakeLightPanel(uint32_t seed, int size);
+PixelImage MakePoolTiles(uint32_t seed, int size);
+PixelImage MakeWater(uint32_t seed, int size);
+PixelImage MakeWaterNormal(uint32_t seed, int size);  // a tangent-space normal map (x right, y down the image, z out)
+PixelImage MakeConcrete(uint32_t seed, int size);
+PixelImage MakeWood(uint32_t seed, int size);
+PixelImage MakeMetal(uint32_t seed, int size);
+PixelImage MakeRust(uint32_t seed, int size);
+PixelImage MakeSkin(uint32_t seed, int size);
+PixelImage MakeEyes(uint32_t seed, int size);
+
+namespace texgen {
+inline float SmoothStep(float e0, float e1, float x) {
+  float t = std::clamp((x - e0) / (e1 - e0), 0.f, 1.f);
+  return t * t * (3.f - 2.f * t);
+}
+inline Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+// Distance from u to the nearest of n evenly spaced lines, the first on u = 0, in units of u.
+inline float LineDistance(float u, int n) {
+  float x = u * static_cast<float>(n);
+  return std::abs(x - std::round(x)) / static_cast<float>(n);
+}
+}  // namespace texgen
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// The one hidden GL 3.3 core context of a test process; renderer tests skip with the reason when none
+// can be made.
+#include <string>
+
+#include "engine/render/gl/offscreen_context.h"
+
+namespace engine::testing_gl {
+
+class GlTestContext {
+ public:
+  // True when a context is current; otherwise why says what failed.
+  static bool Ensure(std::string& why) {
+    // Kept to the end of the process: unloading the GL driver at exit strands a few of its own
+    // allocations, which the leak checker would blame on the test.
+    static OffscreenGlContext* context = new OffscreenGlContext;
+    static std::string error;
+    static bool ok = context->Create(error);
+    why = error;
+    return ok;
+  }
+};
+
+}  // namespace engine::testing_gl
