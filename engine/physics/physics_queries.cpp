@@ -36,11 +36,8 @@ struct SphereProbe {
 }  // namespace
 
 void PhysicsWorld::CastRayInto(RayCallback& cb, const btVector3& from, const btVector3& to) const {
-  cb.CastMeshes(meshes_);
-  btScalar reach = cb.Reach();
-  if (reach <= 0) return;
-  cb.bulletSpan = std::min<btScalar>(reach * 1.0001f, 1);
-  dynamics_->rayTest(from, from + (to - from) * cb.bulletSpan, cb);
+  Vec3 start = FromBt(from);
+  rayTree_.Raycast(start, FromBt(to) - start, float(cb.Reach()), cb);
 }
 
 void PhysicsWorld::SweepInto(const btConvexShape& shape, SweepCallback& cb, const btVector3& from,

@@ -12,6 +12,12 @@ namespace engine {
 
 namespace {
 constexpr float kWakeMargin = 0.05f;
+// Ray tree bounds grow by these: a little for what rarely moves, so rounding never loses a hit,
+// and more for bodies, so most steps leave their leaves where they are.
+constexpr float kStillMargin = 0.01f;
+constexpr float kMovingMargin = 0.1f;
+
+float RayMargin(const PhysicsCollider& c) { return c.HasBody() ? kMovingMargin : kStillMargin; }
 
 struct WakeCallback : btBroadphaseAabbCallback {
   bool process(const btBroadphaseProxy* proxy) override {
@@ -189,6 +195,9 @@ void PhysicsWorld::Insert(PhysicsCollider& c) {
   dynamics_->addRigidBody(c.object_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   c.inBullet_ = true;
   if (c.Shape() == ShapeType::Mesh) meshes_.push_back(&c);
+  uint32_t slot = c.Handle().index;
+  if (slot >= leaves_.size()) leaves_.resize(slot + 1, -1);
+  leaves_[slot] = rayTree_.Insert(c, c.WorldBounds(), RayMargin(c));
   if (!c.IsDynamic()) WakeBodiesIn(c.WorldBounds());
 }
 
@@ -198,16 +207,34 @@ void PhysicsWorld::Extract(PhysicsCollider& c) {
   dynamics_->removeRigidBody(c.object_.get());
   c.inBullet_ = false;
   if (c.Shape() == ShapeType::Mesh) meshes_.erase(std::find(meshes_.begin(), meshes_.end(), &c));
+  rayTree_.Remove(leaves_[c.Handle().index]);
+  leaves_[c.Handle().index] = -1;
   if (!c.IsDynamic()) WakeBodiesIn(b);
 }
 
 void PhysicsWorld::Moved(PhysicsCollider& c, const Bounds& before) {
   if (!c.inBullet_) return;
   dynamics_->updateSingleAabb(c.object_.get());
+  Retrack(c);
   // Bodies resting on a moved static collider must notice it has gone.
   if (!c.HasBody()) {
     WakeBodiesIn(before);
     WakeBodiesIn(c.WorldBounds());
+  }
+}
+
+void PhysicsWorld::Retrack(const PhysicsCollider& c) {
+  rayTree_.Move(leaves_[c.Handle().index], c.WorldBounds(), RayMargin(c));
+}
+
+// Bodies the step moved: those awake after it, and those that fell asleep during it.
+void PhysicsWorld::RetrackMovingBodies() {
+  for (ColliderHandle h : wereAwake_)
+    if (PhysicsCollider* c = Get(h); c && c->inBullet_) Retrack(*c);
+  btAlignedObjectArray<btRigidBody*>& moving = dynamics_->getNonStaticRigidBodies();
+  for (int i = 0; i < moving.size(); ++i) {
+    PhysicsCollider* c = ColliderOf(moving[i]);
+    if (c && c->IsDynamic() && moving[i]->isActive()) Retrack(*c);
   }
 }
 
@@ -230,9 +257,15 @@ void PhysicsWorld::Step(float fixedDt) {
     return Log::Warning("PhysicsWorld: Step needs a positive time, got {}", fixedDt);
   // Velocities as bodies meet, for the collision reports.
   btAlignedObjectArray<btRigidBody*>& moving = dynamics_->getNonStaticRigidBodies();
-  for (int i = 0; i < moving.size(); ++i)
-    if (PhysicsCollider* c = ColliderOf(moving[i])) c->stepStartVelocity_ = FromBt(moving[i]->getLinearVelocity());
+  wereAwake_.clear();
+  for (int i = 0; i < moving.size(); ++i) {
+    PhysicsCollider* c = ColliderOf(moving[i]);
+    if (!c) continue;
+    c->stepStartVelocity_ = FromBt(moving[i]->getLinearVelocity());
+    if (c->IsDynamic() && moving[i]->isActive()) wereAwake_.push_back(c->Handle());
+  }
   dynamics_->stepSimulation(fixedDt, 0, fixedDt);
+  RetrackMovingBodies();
   GatherPairs();
   triggerPairs_.Update(stepTriggerPairs_, [&](TriggerPhase phase, const TrackedPair& p) {
     triggerEvents_.push_back({phase, p.first, p.second, p.firstUser, p.firstUserId, p.secondUser, p.secondUserId});

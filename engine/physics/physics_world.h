@@ -13,6 +13,7 @@
 #include "engine/base/math.h"
 #include "engine/physics/character_body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collider_tree.h"
 #include "engine/physics/handle_pool.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/pair_tracker.h"
@@ -67,7 +68,9 @@ class PhysicsWorld {
 
   // Queries see enabled colliders on the mask's layers; a zero or non-finite direction finds nothing.
   // A ray or sphere that starts inside a collider does not hit it. Triangle meshes are two-sided
-  // surfaces; rays and spheres meet them through the meshes' own trees, the rest through Bullet.
+  // surfaces; rays and spheres meet them through the meshes' own trees. Rays find their colliders
+  // through the world's own tree and solve boxes, spheres and capsules exactly; spheres sweep the
+  // rest through Bullet.
   std::optional<WorldHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
                                     QueryFilter filter = {}) const;
   // One hit per collider, nearest first.
@@ -94,6 +97,8 @@ class PhysicsWorld {
   void Insert(PhysicsCollider& c);
   void Extract(PhysicsCollider& c);
   void Moved(PhysicsCollider& c, const Bounds& before);
+  void Retrack(const PhysicsCollider& c);
+  void RetrackMovingBodies();
   void WakeBodiesIn(const Bounds& box);
   void ForgetPairs(ColliderHandle h);
   void GatherPairs();
@@ -114,7 +119,11 @@ class PhysicsWorld {
   std::unique_ptr<PairFilter> pairFilter_;
   HandlePool<PhysicsCollider, ColliderHandle> colliders_;
   HandlePool<CharacterBody, CharacterHandle> characters_;
-  std::vector<PhysicsCollider*> meshes_;  // triangle-mesh colliders in Bullet, cast through their own trees
+  std::vector<PhysicsCollider*> meshes_;  // triangle-mesh colliders in Bullet, swept through their own trees
+  // Every collider in Bullet, for rays; leaves_ holds each one's leaf by its handle's index.
+  ColliderTree rayTree_;
+  std::vector<int> leaves_;
+  std::vector<ColliderHandle> wereAwake_;  // dynamic bodies awake as a step began
   LayerMatrix layers_;
 
   struct ContactInfo {

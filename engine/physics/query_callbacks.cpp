@@ -19,8 +19,10 @@ struct MeshFrame {
   explicit MeshFrame(const PhysicsCollider& c) : position(c.Position()), rotation(c.Rotation()) {
     Vec3 s = c.Scale();
     scale = {std::max(std::abs(s.x), 1e-4f), std::max(std::abs(s.y), 1e-4f), std::max(std::abs(s.z), 1e-4f)};
+    // Level geometry mostly sits unturned and unscaled, where the full transform changes nothing.
+    plain = rotation == Quat::Identity() && scale == Vec3::One();
   }
-  Vec3 ToLocal(Vec3 p) const { return Unscale(rotation.Inverse() * (p - position)); }
+  Vec3 ToLocal(Vec3 p) const { return plain ? p - position : Unscale(rotation.Inverse() * (p - position)); }
   Vec3 DirToLocal(Vec3 d) const { return Unscale(rotation.Inverse() * d); }
   Vec3 ToWorld(Vec3 p) const { return position + rotation * Scale(p, scale); }
   Vec3 NormalToWorld(Vec3 n) const { return (rotation * Unscale(n)).Normalized(); }
@@ -31,6 +33,7 @@ struct MeshFrame {
   Vec3 position;
   Quat rotation;
   Vec3 scale;
+  bool plain;
 };
 
 // Ray entry into a box, sphere or capsule object, in world space.
@@ -70,50 +73,36 @@ bool QueryRules::Accepts(const btCollisionObject* o) const {
   return !ignoreList || std::find(ignoreList->begin(), ignoreList->end(), o) == ignoreList->end();
 }
 
-void RayCallback::Offer(const Hit& hit) const {
-  if (!all_) {
-    if (!found || hit.fraction < nearest.fraction) nearest = hit;
-    found = true;
+// Each collider is one leaf of the walk, so it is offered at most once. On an exact tie a mesh keeps
+// the hit, as when meshes were cast ahead of the rest.
+void RayCallback::Offer(const Hit& hit) {
+  if (all_) {
+    hits.push_back(hit);
     return;
   }
-  for (Hit& h : hits) {
-    if (h.object != hit.object) continue;
-    if (hit.fraction < h.fraction) h = hit;
+  if (found && (hit.fraction > nearest.fraction ||
+                (hit.fraction == nearest.fraction && (hit.triangle < 0 || nearest.triangle >= 0))))
     return;
-  }
-  hits.push_back(hit);
+  nearest = hit;
+  found = true;
 }
 
-void RayCallback::CastMeshes(const std::vector<PhysicsCollider*>& meshes) {
-  for (const PhysicsCollider* c : meshes) {
-    const btCollisionObject* o = c->BulletObject();
-    if (!rules_.Accepts(o)) continue;
-    MeshFrame frame(*c);
-    Vec3 from = frame.ToLocal(FromBt(from_));
-    MeshBvh::Hit h;
-    if (!c->Mesh()->Tree().Raycast(from, frame.ToLocal(FromBt(to_)) - from, float(Reach()), h)) continue;
+float RayCallback::Visit(const PhysicsCollider& c, float) {
+  const btCollisionObject* o = c.BulletObject();
+  if (!rules_.Accepts(o)) return float(Reach());
+  if (c.Shape() != ShapeType::Mesh) {
+    float t;
+    btVector3 n;
+    if (RayConvex(o, from_, to_, float(Reach()), t, n)) Offer({o, t, n, -1, {}});
+    return float(Reach());
+  }
+  MeshFrame frame(c);
+  Vec3 from = frame.ToLocal(FromBt(from_));
+  MeshBvh::Hit h;
+  if (c.Mesh()->RayTree().Raycast(from, frame.ToLocal(FromBt(to_)) - from, float(Reach()), h))
     Offer({o, h.t, ToBt(frame.NormalToWorld(h.normal)), h.triangle,
-           c->Mesh()->TextureCoordAt(h.triangle, h.point.x, h.point.y)});
-  }
-}
-
-bool RayCallback::needsCollision(btBroadphaseProxy* proxy) const {
-  if (!rules_.Accepts(proxy)) return false;
-  auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-  if (ColliderOf(o)->Shape() == ShapeType::Mesh) return false;  // cast already
-  float t;
-  btVector3 n;
-  if (RayConvex(o, from_, to_, float(Reach()), t, n)) Offer({o, t, n, -1, {}});
-  return false;
-}
-
-btScalar RayCallback::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
-  m_collisionObject = r.m_collisionObject;
-  Offer({r.m_collisionObject, r.m_hitFraction * bulletSpan,
-         WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace), -1, {}});
-  if (all_) return m_closestHitFraction;
-  m_closestHitFraction = r.m_hitFraction;
-  return r.m_hitFraction;
+           c.Mesh()->TextureCoordAt(h.triangle, h.point.x, h.point.y)});
+  return float(Reach());
 }
 
 bool SweepCallback::Offer(const btCollisionObject* o, btScalar fraction, const btVector3& normal,

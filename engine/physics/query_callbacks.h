@@ -1,10 +1,11 @@
 #pragma once
-// Bullet query callbacks that apply our layer masks, trigger choice and exclusions. Triangle meshes are
-// cast through their own trees from needsCollision, which then tells Bullet to pass them over.
+// Query callbacks that apply our layer masks, trigger choice and exclusions. Sweeps go through Bullet,
+// which hands triangle meshes to needsCollision to be cast through their own trees and passed over.
 #include <btBulletCollisionCommon.h>
 
 #include <vector>
 
+#include "engine/physics/collider_tree.h"
 #include "engine/physics/physics_types.h"
 
 namespace engine {
@@ -28,7 +29,9 @@ struct QueryRules {
   bool Accepts(const btCollisionObject* o) const;
 };
 
-struct RayCallback : btCollisionWorld::RayResultCallback {
+// The nearest ray hit, or with `all` the nearest of each collider, from the colliders a ColliderTree
+// walk hands over: boxes, spheres and capsules are solved exactly, triangle meshes through their trees.
+struct RayCallback : ColliderTree::Visitor {
   struct Hit {
     const btCollisionObject* object;
     btScalar fraction;
@@ -38,21 +41,14 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   };
   RayCallback(const QueryRules& rules, bool all, const btVector3& from, const btVector3& to)
       : rules_(rules), all_(all), from_(from), to_(to) {}
-  // Meshes first: their hit shortens the ray the broadphase has to walk. Bullet then only finds
-  // candidates; needsCollision tests boxes, spheres and capsules itself.
-  void CastMeshes(const std::vector<PhysicsCollider*>& meshes);
   btScalar Reach() const { return !all_ && found ? nearest.fraction : 1; }
-  bool needsCollision(btBroadphaseProxy* proxy) const override;
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override;
-  // Bullet may be given a shorter ray than ours; its fractions are scaled by this to ours.
-  btScalar bulletSpan = 1;
-  // The nearest hit; with `all`, the nearest of each collider instead.
-  mutable bool found = false;
-  mutable Hit nearest{};
-  mutable std::vector<Hit> hits;
+  float Visit(const PhysicsCollider& collider, float reach) override;
+  bool found = false;
+  Hit nearest{};
+  std::vector<Hit> hits;
 
  private:
-  void Offer(const Hit& hit) const;
+  void Offer(const Hit& hit);
   const QueryRules& rules_;
   bool all_;
   btVector3 from_, to_;

@@ -13,6 +13,10 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::vector<Vec3> verti
     Log::Error("TriangleMesh: {} indices do not make whole triangles", indices.size());
     return nullptr;
   }
+  if (indices.size() / 3 > size_t(kMaxTriangles)) {
+    Log::Error("TriangleMesh: {} triangles are more than {}", indices.size() / 3, kMaxTriangles);
+    return nullptr;
+  }
   for (uint32_t i : indices) {
     if (i >= vertices.size()) {
       Log::Error("TriangleMesh: index {} is out of range for {} vertices", i, vertices.size());
@@ -49,6 +53,7 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::vector<Vec3> verti
   mesh->arrays_->addIndexedMesh(part, PHY_INTEGER);
   mesh->shape_ = std::make_unique<btBvhTriangleMeshShape>(mesh->arrays_.get(), true, true);
   mesh->tree_.Build(mesh->vertices_, mesh->indices_);
+  mesh->rayTree_.Build(mesh->vertices_, mesh->indices_);
   return mesh;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/math.h"
 #include "engine/physics/mesh_bvh.h"
+#include "engine/physics/mesh_ray_tree.h"
 
 class btTriangleIndexVertexArray;
 class btBvhTriangleMeshShape;
@@ -16,9 +17,10 @@ class TriangleMesh {
  public:
   // Returns nullptr, with the reason logged, for data that cannot make a mesh: no triangles,
   // an index count that is not a multiple of three, an index out of range, a non-finite vertex,
-  // or texture coordinates that are neither absent nor one per vertex.
+  // texture coordinates that are neither absent nor one per vertex, or more than kMaxTriangles.
   static std::shared_ptr<const TriangleMesh> Create(std::vector<Vec3> vertices, std::vector<uint32_t> indices,
                                                     std::vector<Vec2> textureCoords = {});
+  static constexpr int kMaxTriangles = MeshRayTree::kMaxTriangles;
   ~TriangleMesh();
   TriangleMesh(const TriangleMesh&) = delete;
   TriangleMesh& operator=(const TriangleMesh&) = delete;
@@ -32,7 +34,8 @@ class TriangleMesh {
   // Texture coordinate inside a triangle from the barycentric weights of its second and third vertex.
   Vec2 TextureCoordAt(int triangle, float u, float w) const;
 
-  const MeshBvh& Tree() const { return tree_; }
+  const MeshBvh& Tree() const { return tree_; }  // for sphere casts
+  const MeshRayTree& RayTree() const { return rayTree_; }
   btBvhTriangleMeshShape* BulletShape() const { return shape_.get(); }
 
  private:
@@ -43,6 +46,7 @@ class TriangleMesh {
   std::unique_ptr<btTriangleIndexVertexArray> arrays_;
   std::unique_ptr<btBvhTriangleMeshShape> shape_;
   MeshBvh tree_;
+  MeshRayTree rayTree_;
 };
 
 }  // namespace engine
