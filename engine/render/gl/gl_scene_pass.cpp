@@ -224,7 +224,7 @@ void GlScenePass::DrawItemNow(const DrawItem& item, const std::vector<FrameLight
   int n = static_cast<int>(picked_.size());
   for (int i = 0; i < n; ++i) {
     const FrameLight& l = *picked_[static_cast<size_t>(i)];
-    pos[i] = {l.position.x, l.position.y, l.position.z, l.range};
+    pos[i] = {l.position.x, l.position.y, l.position.z, 1.f / (l.range * l.range)};
     rad[i] = {l.radiance.x, l.radiance.y, l.radiance.z, 0};
     dir[i] = {l.direction.x, l.direction.y, l.direction.z, l.cosOuter};
     cone[i] = {l.cosInner, 0, 0, 0};

@@ -10,6 +10,8 @@ OffscreenGlContext::~OffscreenGlContext() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool OffscreenGlContext::MakeCurrent() { return context_ && SDL_GL_MakeCurrent(window_, context_) == 0; }
+
 bool OffscreenGlContext::Create(std::string& error) {
   if (valid()) return true;
   if (!videoStarted_) {

@@ -18,6 +18,8 @@ class OffscreenGlContext {
   // False with the reason when no video driver, window or 3.3 core context can be had.
   bool Create(std::string& error);
   bool valid() const { return context_ != nullptr; }
+  // Makes this context current again, after other code made or dropped its own.
+  bool MakeCurrent();
 
  private:
   bool videoStarted_ = false;

@@ -46,7 +46,7 @@ uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform float uFogDensity;  // per metre, times log2(e)
 // Lights come packed: DIRECTIONALS, then SPOTS, then POINTS; each count is compiled in, so the loops unroll.
-uniform vec4 uLightPosition[MAX_LIGHTS];   // xyz, range
+uniform vec4 uLightPosition[MAX_LIGHTS];   // xyz, 1 / range squared
 uniform vec4 uLightRadiance[MAX_LIGHTS];   // linear rgb times intensity
 uniform vec4 uLightDirection[MAX_LIGHTS];  // where it shines, cosine of the cone's outer edge
 uniform vec4 uLightCone[MAX_LIGHTS];       // cosine of the inner edge
@@ -67,11 +67,11 @@ vec3 Perturb(vec3 n, vec3 m) {
 // Soft inverse-square that reaches exactly zero at the light's range; l is set toward the light.
 float Falloff(int i, out vec3 l) {
   vec3 d = uLightPosition[i].xyz - vWorld;
-  float dist = length(d);
-  l = d / max(dist, 1e-4);
-  float x = dist / uLightPosition[i].w;
-  float edge = clamp(1.0 - x * x * x * x, 0.0, 1.0);
-  return edge * edge / (1.0 + 16.0 * x * x);
+  float d2 = max(dot(d, d), 1e-8);
+  l = d * inversesqrt(d2);
+  float x2 = d2 * uLightPosition[i].w;  // (distance / range) squared
+  float edge = clamp(1.0 - x2 * x2, 0.0, 1.0);
+  return edge * edge / (1.0 + 16.0 * x2);
 }
 
 void main() {
@@ -102,11 +102,11 @@ void main() {
   float strength = uGloss * uGloss * 0.8;
   vec3 shine = vec3(0.0);
 #define SHADE(radiance, l, falloff) { float ndl = dot(n, l); \
-    diffuse += (radiance) * (falloff) * clamp((ndl + 0.3) / 1.3, 0.0, 1.0); \
+    diffuse += (radiance) * (falloff) * clamp(ndl * 0.769 + 0.231, 0.0, 1.0); \
     shine += (radiance) * (falloff) * strength * pow(max(dot(n, normalize(l + v)), 0.0), power) * step(0.0, ndl); }
 #else
   // Wrapped diffuse: the terminator softens, as light does in damp air.
-#define SHADE(radiance, l, falloff) diffuse += (radiance) * (falloff) * clamp((dot(n, l) + 0.3) / 1.3, 0.0, 1.0);
+#define SHADE(radiance, l, falloff) diffuse += (radiance) * (falloff) * clamp(dot(n, l) * 0.769 + 0.231, 0.0, 1.0);
 #endif
 #if DIRECTIONALS > 0
   for (int i = 0; i < DIRECTIONALS; ++i) SHADE(uLightRadiance[i].rgb, -uLightDirection[i].xyz, 1.0)

@@ -16,6 +16,12 @@ class GlTestContext {
     static OffscreenGlContext* context = new OffscreenGlContext;
     static std::string error;
     static bool ok = context->Create(error);
+    // Other tests in the process may make their own context current, or shut the video system down
+    // with ours in it; then a new one is made (the old one's window went with the video system).
+    if (ok && !context->MakeCurrent()) {
+      context = new OffscreenGlContext;
+      ok = context->Create(error);
+    }
     why = error;
     return ok;
   }
