@@ -6,6 +6,7 @@
 #include "engine/files/data_folders.h"
 #include "engine/runner/runner.h"
 #include "engine/store/store_reset.h"
+#include "engine/window/run_game.h"
 
 int main(int argc, char** argv) {
   AppOptions options;
@@ -18,11 +19,15 @@ int main(int argc, char** argv) {
   engine::StoreReset(engine::DataFolders::UserDataFolder());
   engine::Log::SetConsole(true, false);
   engine::Log::SetFile((engine::DataFolders::UserDataFolder() / "murkhaven.log").string());
-  if (!options.headless) {
-    // The window comes with the renderer; until then the game runs its demo scene headless.
-    std::cout << "Murkhaven: the window is not built yet; running the demo scene headless.\n";
-    if (options.runner.scene.empty()) options.runner.scene = "Demo";
-    if (options.runner.seconds < 0 && options.runner.frames < 0) options.runner.seconds = 5;
-  }
-  return engine::RunHeadless(options.runner, std::cout, std::cerr);
+  if (options.headless) return engine::RunHeadless(options.runner, std::cout, std::cerr);
+  engine::GameRunOptions game;
+  game.scene = options.runner.scene.empty() ? kFirstScene : options.runner.scene;
+  game.seed = options.runner.seed;
+  game.window.width = options.windowWidth;
+  game.window.height = options.windowHeight;
+  game.window.fullscreen = options.fullscreen;
+  game.screenshot = options.screenshot;
+  game.frames = options.runner.frames;
+  game.seconds = options.runner.seconds;
+  return engine::RunGame(game, std::cout, std::cerr);
 }

@@ -5,13 +5,22 @@
 
 #include "engine/runner/runner.h"
 
+// The scene the windowed game starts in when --scene does not say (the demo, until the splash and
+// menu scenes exist).
+inline constexpr const char* kFirstScene = "Demo";
+
 struct AppOptions {
   bool headless = false;
   bool help = false;
   std::string dataDir;
-  engine::RunnerOptions runner;
+  engine::RunnerOptions runner;  // scene, seed, frames and seconds serve the window too
+  // The window.
+  bool fullscreen = false;
+  int windowWidth = 1280, windowHeight = 720;
+  std::string screenshot;  // PNG of the last of --frames frames
 };
 
-// False (with the reason written to err) for an unknown option or a bad value.
+// False (with the reason written to err) for an unknown option, a bad value, or options that
+// do not go together.
 bool ParseOptions(int argc, char** argv, AppOptions& out, std::ostream& err);
 void PrintUsage(std::ostream& out);

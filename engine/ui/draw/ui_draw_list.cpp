@@ -1,0 +1,79 @@
+#include "engine/ui/draw/ui_draw_list.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw/widget_draw.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+
+namespace engine {
+
+namespace {
+
+class ListBuilder {
+ public:
+  std::vector<UIDrawItem> items;
+
+  void Canvas(GameObject* root) {
+    open_.clear();
+    Object(root);
+    // Over everything else of its canvas, as a pop-up list should be.
+    for (const Dropdown* d : open_) AddDropdownList(*d, items);
+  }
+
+ private:
+  void Object(GameObject* go) {
+    if (!go->activeInHierarchy()) return;
+    for (engine::Canvas* c : go->GetComponents<engine::Canvas>())
+      if (!c->enabled()) return;  // a switched-off canvas hides everything below it
+    for (auto& owned : go->components()) {
+      Component* c = owned.get();
+      if (!c->isActiveAndEnabled()) continue;
+      if (auto* image = dynamic_cast<Image*>(c)) AddImage(*image, items);
+      else if (auto* text = dynamic_cast<Text*>(c)) AddText(*text, items);
+    }
+    Controls(go, ControlLayer::Back);
+    for (Transform* child : go->transform().children()) Object(child->gameObject());
+    // A control's moving parts (fill, handle, check mark, caption) stay over its children.
+    Controls(go, ControlLayer::Front);
+  }
+
+  void Controls(GameObject* go, ControlLayer layer) {
+    for (auto& owned : go->components()) {
+      Component* c = owned.get();
+      if (!c->isActiveAndEnabled()) continue;
+      if (auto* slider = dynamic_cast<Slider*>(c)) AddSliderDefaults(*slider, layer, items);
+      else if (auto* toggle = dynamic_cast<Toggle*>(c)) AddToggleDefaults(*toggle, layer, items);
+      else if (auto* dropdown = dynamic_cast<Dropdown*>(c); dropdown && layer == ControlLayer::Front) {
+        AddDropdownCaption(*dropdown, items);
+        if (dropdown->expanded) open_.push_back(dropdown);
+      }
+    }
+  }
+
+  std::vector<const Dropdown*> open_;
+};
+
+}  // namespace
+
+std::vector<UIDrawItem> BuildUIDrawList() {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : World::Get().FindAll<Canvas>())
+    if (c->isActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
+  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  ListBuilder builder;
+  std::vector<GameObject*> done;  // two canvases on one object draw it once
+  for (Canvas* c : roots) {
+    if (std::find(done.begin(), done.end(), c->gameObject()) != done.end()) continue;
+    done.push_back(c->gameObject());
+    builder.Canvas(c->gameObject());
+  }
+  return std::move(builder.items);
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// The sprites widgets name, made by code: the HUD's icons (flashlight, interact hand, run arrow,
+// heart, battery, radar, gem, gold) and the shapes the touch controls are built from. Each is drawn
+// once, on first use, in its own colours; a widget's colour multiplies it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/draw/rgba_image.h"
+
+namespace engine {
+
+class UISprites {
+ public:
+  static constexpr int kSize = 128;
+  // Null for a name no recipe knows (the widget then shows its plain colour).
+  static const RgbaImage* Get(std::string_view name);
+  static const std::vector<std::string>& Names();
+};
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+// The game's window host with a real SDL window (on the X display, or SDL's offscreen driver when
+// there is none; see gl_test_window.h), and the murkhaven program itself run as a child process.
+#include "engine/window/game_host.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
+#include "tests/engine/window/gl_test_window.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace engine::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World::Get().Reset();
+    UseOffscreenWithoutDisplay();
+    WindowSettings s;
+    s.width = 640;
+    s.height = 360;
+    s.hidden = true;
+    std::string why;
+    if (!host.Open(s, why)) GTEST_SKIP() << why;
+  }
+  void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+  void Key(SDL_Scancode code, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = SDL_GetWindowID(host.window().sdl());
+    e.key.keysym.scancode = code;
+    Push(e);
+  }
+  void Step() {
+    ASSERT_TRUE(host.PumpEvents());
+    host.DrawFrame(1 / 60.f);
+  }
+  GameHost host;
+};
+
+TEST_F(WindowHost, ResizingRescalesTheCanvasAndTheCamera) {
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<UIRect>();
+  canvas->AddComponent<Canvas>();  // 1920 x 1080 reference, following the width
+  GameObject* panel = GameObject::Create("Panel");
+  panel->transform().SetParent(&canvas->transform(), false);
+  UIRect* r = panel->AddComponent<UIRect>();
+  r->anchorMin = r->anchorMax = r->pivot = {0, 0};
+  r->anchoredPosition = {300, 300};
+  r->sizeDelta = {600, 300};
+  panel->AddComponent<Image>();
+  Step();
+  Vec2 size = host.window().DrawableSize();
+  float s = size.x / 1920;
+  EXPECT_NEAR(r->ScreenRect().width, 600 * s, 0.01f);
+  host.window().SetSize(1280, 720);
+  Step();
+  Vec2 bigger = host.window().DrawableSize();
+  ASSERT_GT(bigger.x, size.x);
+  EXPECT_EQ(Canvas::ScreenSize(), bigger);
+  EXPECT_EQ(ScreenSize::width(), static_cast<int>(bigger.x));
+  EXPECT_EQ(ScreenSize::height(), static_cast<int>(bigger.y));
+  EXPECT_NEAR(r->ScreenRect().x, 300 * bigger.x / 1920, 0.01f);
+  EXPECT_NEAR(r->ScreenRect().width, 600 * bigger.x / 1920, 0.01f);
+}
+
+TEST_F(WindowHost, EscapeFromTheEventQueueIsPauseForOneFrame) {
+  Key(SDL_SCANCODE_ESCAPE, true);
+  Step();
+  EXPECT_TRUE(Input::GetButtonDown("Pause"));
+  EXPECT_TRUE(Input::GetKeyDown("Escape"));
+  Step();
+  EXPECT_TRUE(Input::GetButton("Pause"));
+  EXPECT_FALSE(Input::GetButtonDown("Pause"));
+  Key(SDL_SCANCODE_ESCAPE, false);
+  Step();
+  EXPECT_TRUE(Input::GetButtonUp("Pause"));
+}
+
+TEST_F(WindowHost, LosingFocusTellsTheWorldAndReleasesKeys) {
+  Key(SDL_SCANCODE_W, true);
+  Step();
+  ASSERT_EQ(Input::GetAxis("Vertical"), 1);
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  e.window.windowID = SDL_GetWindowID(host.window().sdl());
+  Push(e);
+  Step();
+  EXPECT_FALSE(World::Get().HasFocus());
+  EXPECT_EQ(Input::GetAxis("Vertical"), 0);
+  e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  Push(e);
+  Step();
+  EXPECT_TRUE(World::Get().HasFocus());
+}
+
+TEST_F(WindowHost, ClosingTheWindowEndsTheLoop) {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  Push(e);
+  EXPECT_FALSE(host.PumpEvents());
+}
+
+// ---- the program ---------------------------------------------------------------------------------
+
+// The murkhaven program built beside this test program, or empty.
+fs::path ProgramPath() {
+  std::error_code ec;
+  fs::path p = fs::read_symlink("/proc/self/exe", ec).parent_path() / "murkhaven";
+  return !ec && fs::exists(p) ? p : fs::path();
+}
+
+struct Outcome {
+  int status = -1;
+  std::string output;
+};
+
+Outcome RunShell(const std::string& command) {
+  Outcome o;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return o;
+  std::array<char, 512> buf;
+  while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) o.output.append(buf.data(), n);
+  int status = pclose(pipe);
+  o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return o;
+}
+
+std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+class WindowProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program = ProgramPath();
+    if (program.empty()) GTEST_SKIP() << "the murkhaven program is not built beside the tests";
+    dir = fs::path(::testing::TempDir()) / ("murkhaven_program_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  fs::path program, dir;
+};
+
+TEST_F(WindowProgram, WithoutADisplayItSaysSoAndNamesHeadless) {
+  Outcome o = RunShell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + Quoted(program) + " --data " + Quoted(dir));
+  EXPECT_EQ(o.status, 1) << o.output;
+  EXPECT_NE(o.output.find("no display"), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find("--headless"), std::string::npos) << o.output;
+}
+
+TEST_F(WindowProgram, ScreenshotIsAPngOfTheWindowSize) {
+  bool display = std::getenv("DISPLAY") != nullptr;
+  fs::path shot = dir / "shot.png";
+  std::string env = display ? "" : "env SDL_VIDEODRIVER=offscreen ";
+  Outcome o = RunShell(env + Quoted(program) + " --data " + Quoted(dir) + " --window 320x200 --frames 3 --screenshot " + Quoted(shot));
+  if (o.status == 1 && o.output.find("no display") != std::string::npos) GTEST_SKIP() << o.output;
+  ASSERT_EQ(o.status, 0) << o.output;
+  int w = 0, h = 0, channels = 0;
+  unsigned char* px = stbi_load(shot.c_str(), &w, &h, &channels, 4);
+  ASSERT_NE(px, nullptr) << "no PNG at " << shot;
+  EXPECT_EQ(w, 320);
+  EXPECT_EQ(h, 200);
+  // The demo scene's pause panel (#1A1A14 at 90 %) in the middle, black around it: not a blank frame.
+  auto at = [&](int x, int y) { return px + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4; };
+  if (w == 320 && h == 200) {
+    EXPECT_NEAR(at(160, 80)[0], 23, 4);
+    EXPECT_NEAR(at(160, 80)[2], 18, 4);
+    EXPECT_EQ(at(5, 5)[0], 0);
+  }
+  stbi_image_free(px);
+}
+
+TEST_F(WindowProgram, BadWindowOptionsAreRefused) {
+  for (const char* args : {"--window 0x10", "--window big", "--headless --window 640x480", "--script x.txt",
+                           "--screenshot a.png --frames 0"}) {
+    Outcome o = RunShell(Quoted(program) + " --data " + Quoted(dir) + " " + args);
+    EXPECT_EQ(o.status, 2) << args << "\n" << o.output;
+  }
+}
+
+}  // namespace
+}  // namespace engine::test
