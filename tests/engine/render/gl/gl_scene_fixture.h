@@ -1,5 +1,6 @@
 #pragma once
 // A GL renderer drawing small made-up scenes offscreen, and reading their pixels back.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,7 +37,11 @@ class GlSceneTest : public ::testing::Test {
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color::Black();
   }
-  void TearDown() override { ScreenSize::Set(1920, 1080); }
+  void TearDown() override {
+    // Let the rasteriser's threads finish with this test's frames before the next test, or the exit.
+    if (renderer.ready()) glFinish();
+    ScreenSize::Set(1920, 1080);
+  }
 
   static MaterialRef Plain(Color c, Color emission = Color::Black()) {
     MaterialRef m = Material::Create("test");

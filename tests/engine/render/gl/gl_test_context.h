@@ -1,6 +1,7 @@
 #pragma once
 // The one hidden GL 3.3 core context of a test process; renderer tests skip with the reason when none
 // can be made.
+#include <cstdlib>
 #include <string>
 
 #include "engine/render/gl/offscreen_context.h"
@@ -11,6 +12,10 @@ class GlTestContext {
  public:
   // True when a context is current; otherwise why says what failed.
   static bool Ensure(std::string& why) {
+    // The software rasteriser draws the tests' small frames as fast on the calling thread, and its
+    // worker threads now and then strand an allocation at exit that the leak checker reports.
+    static bool oneThread = setenv("LP_NUM_THREADS", "0", 0) == 0;
+    (void)oneThread;
     // Kept to the end of the process: unloading the GL driver at exit strands a few of its own
     // allocations, which the leak checker would blame on the test.
     static OffscreenGlContext* context = new OffscreenGlContext;
