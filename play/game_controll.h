@@ -15,22 +15,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "play/picture_paper_effect.h"
 #include "play/player_controller.h"
 #include "play/screen_damage.h"
 #include "play/videcam.h"
-
-// The effect a read picture paper puts on the level (a paper's m_pictureEffectType).
-struct PicturePaperEffect {
-  enum effectType : int32_t {
-    Null = 0,
-    EnemyCall = 1,
-    EnemyAlwaysSeePlayer = 2,
-    UnlimitedStamina = 3,
-    AddEyePills = 4,
-    Random = 5,
-    RandomBad = 6,
-  };
-};
 
 class GameControll : public engine::Component {
   MURK_COMPONENT(GameControll, engine::Component)
@@ -201,8 +189,12 @@ class GameControll : public engine::Component {
   void Update() override;
 
  private:
+  static void SetShown(const engine::Ref<engine::GameObject>& panel, bool on, const char* what);
+  void Unpause();
+  int LevelExperience(int type) const;
   void EndEnemyEyesView();
   void EndSecurityCamerasView();
+  void SwapToView(const engine::Ref<engine::GameObject>& viewPanel, const char* what, bool on);
   void SetPlayerCameraActive(bool on);
   void ShowVidecam(int index);
   void PlayAt(const engine::AudioClipRef& clip, engine::Vec3 position);
