@@ -140,7 +140,7 @@ void GlPostPass::Apply(const GlFramebuffer& hdr, GlFramebuffer& output, const Pi
   post->Set("uScene", 0);
   post->Set("uBloom", 1);
   post->Set("uSourceRect", SourceRect(rect, hdr.width(), hdr.height()));
-  post->Set("uAspect", static_cast<float>(rect.width) / static_cast<float>(rect.height));
+  post->Set("uWidthOverHeight", static_cast<float>(rect.width) / static_cast<float>(rect.height));
   post->Set("uFrameSeed", static_cast<int>(std::fmod(time * 60.f, 65536.f)));
   post->Set("uLensIntensity", s.lensIntensity);
   post->Set("uLensMultiplier", s.lensMultiplier);

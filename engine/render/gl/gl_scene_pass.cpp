@@ -35,10 +35,10 @@ float Determinant3(const Mat4& m) {
 
 Vec3 Linear(Color c) { return LinearRgb(c); }
 
-enum LitFeature : unsigned { kScroll = 1, kNormalMap = 2, kEmissionMap = 4, kSpecular = 8, kTwoSided = 16 };
-const char* const kLitFeatureNames[] = {"SCROLL", "NORMAL_MAP", "EMISSION_MAP", "SPECULAR", "TWO_SIDED"};
+enum LitFeature : unsigned { kScroll = 1, kNormalMap = 2, kEmissionMap = 4, kGlossy = 8, kTwoSided = 16 };
+const char* const kLitFeatureNames[] = {"SCROLL", "NORMAL_MAP", "EMISSION_MAP", "GLOSSY", "TWO_SIDED"};
 // Below this gloss the highlight is too faint to pay for.
-constexpr float kSpecularFrom = 0.2f;
+constexpr float kGlossyFrom = 0.2f;
 }  // namespace
 
 // A variant's key: the feature bits, then the directional, spot and point light counts.
@@ -50,7 +50,7 @@ unsigned VariantKey(unsigned features, int directionals, int spots, int points) 
 bool GlScenePass::Init(std::string& error) {
   // The plainest and the fullest variants: if these compile, every mix of features does.
   return ProgramFor(VariantKey(0, 0, 0, 0), &error) &&
-         ProgramFor(VariantKey(kScroll | kNormalMap | kEmissionMap | kSpecular | kTwoSided, 1, 1, 6), &error);
+         ProgramFor(VariantKey(kScroll | kNormalMap | kEmissionMap | kGlossy | kTwoSided, 1, 1, 6), &error);
 }
 
 GlProgram* GlScenePass::ProgramFor(unsigned key, std::string* error) {
@@ -187,7 +187,7 @@ void GlScenePass::DrawItemNow(const DrawItem& item, const std::vector<FrameLight
   if (speed.x != 0 || speed.y != 0) features |= kScroll;
   if (!bump.empty()) features |= kNormalMap;
   if (!emissionMap.empty() && emission.SqrLength() > 0) features |= kEmissionMap;
-  if (gloss >= kSpecularFrom) features |= kSpecular;
+  if (gloss >= kGlossyFrom) features |= kGlossy;
   if (transparent) features |= kTwoSided;
 
   SelectLights(lights, item.bounds, item.layer, std::min(maxLights, kMaxObjectLights), picked_);

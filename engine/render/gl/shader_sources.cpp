@@ -96,7 +96,7 @@ void main() {
   n = Perturb(n, m);
 #endif
   vec3 diffuse = uAmbient;
-#ifdef SPECULAR
+#ifdef GLOSSY
   vec3 v = normalize(uCameraPosition - vWorld);
   float power = exp2(1.0 + uGloss * 9.0);
   float strength = uGloss * uGloss * 0.8;
@@ -129,7 +129,7 @@ void main() {
 #ifdef EMISSION_MAP
   color = albedo.rgb * diffuse + uEmission * texture(uEmissionMap, uv).rgb;
 #endif
-#ifdef SPECULAR
+#ifdef GLOSSY
   color += shine;
 #endif
   // Per pixel: a big wall's corners are far and its middle near, so the fog cannot come from its vertices.
@@ -170,7 +170,7 @@ out vec4 fragColor;
 uniform sampler2D uScene;
 uniform sampler2D uBloom;
 uniform vec4 uSourceRect;   // the camera's part of the scene texture, in 0..1
-uniform float uAspect;
+uniform float uWidthOverHeight;
 uniform int uFrameSeed;
 uniform float uLensIntensity;
 uniform vec2 uLensMultiplier;
@@ -242,7 +242,7 @@ void main() {
 #endif
 #ifdef VIGNETTE
   vec2 vd = vUv - uVignetteCenter;
-  if (uVignetteRounded != 0) vd.x *= uAspect;
+  if (uVignetteRounded != 0) vd.x *= uWidthOverHeight;
   float r = length(vd) * 1.41421;
   float start = 1.0 - uVignetteIntensity;
   c = mix(c, uVignetteColor, smoothstep(start, start + max(uVignetteSmoothness, 0.01) * 1.5, r));

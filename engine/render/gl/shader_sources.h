@@ -9,7 +9,7 @@ namespace engine::shaders {
 
 std::string Compose(const char* body, const std::vector<std::string>& defines);
 
-// Lit features: SCROLL, NORMAL_MAP, EMISSION_MAP, SPECULAR, TWO_SIDED, and the light counts
+// Lit features: SCROLL, NORMAL_MAP, EMISSION_MAP, GLOSSY, TWO_SIDED, and the light counts
 // DIRECTIONALS, SPOTS, POINTS (each always defined).
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
