@@ -17,6 +17,11 @@ echo "== tests =="
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
-(cd build && ctest --output-on-failure -j"$jobs" --timeout 600) | tee "$log" || status=$?
+# The window and drawing tests need a display: give them a virtual one when there is none.
+display=()
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  display=(xvfb-run -a -s "-screen 0 1280x720x24")
+fi
+(cd build && "${display[@]}" ctest --output-on-failure -j"$jobs" --timeout 600) | tee "$log" || status=$?
 grep -E "tests passed|tests failed" "$log" | tail -n 1
 exit "$status"
