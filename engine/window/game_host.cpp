@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw/dropdown_list.h"
@@ -24,7 +25,9 @@ GameHost::GameHost() : rig_(std::make_unique<TouchRig>(devices_.feed())) {}
 GameHost::~GameHost() {
   World::Get().RemoveSystem(rig_.get());
   rig_.reset();
-  ui_.reset();  // its GL objects go while the context is still there
+  if (renderer_) RenderSystem::Get().SetBackend(nullptr);
+  renderer_.reset();  // GL objects go while the context is still there
+  ui_.reset();
   window_.Close();
   if (sdlStarted_) SDL_Quit();
 }
@@ -58,6 +61,13 @@ bool GameHost::Open(const WindowSettings& settings, std::string& error) {
     error = "murkhaven: " + why + "\nUse --headless to run without a window.\n";
     return false;
   }
+  renderer_ = std::make_unique<GLRenderer>();
+  if (!renderer_->Init(why)) {
+    error = "murkhaven: the world can't be drawn here: " + why + "\n";
+    renderer_.reset();
+    return false;
+  }
+  RenderSystem::Get().SetBackend(renderer_.get());  // the world draws into the window from now on
   ui_ = std::make_unique<UIDrawer>();
   if (!ui_->Init(why)) {
     error = "murkhaven: the user interface can't be drawn: " + why + "\n";
@@ -130,8 +140,8 @@ void GameHost::DrawFrame(float dt) {
   glViewport(0, 0, w, h);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  World::Get().Frame(dt);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);  // the world's renderer may leave its own target bound
+  World::Get().Frame(dt);  // the renderer draws the world and copies it into the window
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ui_->Draw(w, h, rig_->DrawItems());
 }
 

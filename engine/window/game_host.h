@@ -1,10 +1,12 @@
 #pragma once
-// The desktop program around the World: SDL, the window and its GL context, the devices, the
-// touch controls and the UI drawing. One frame is PumpEvents, DrawFrame, Present; RunGame
+// The desktop program around the World: SDL, the window and its GL context, the world's
+// renderer (installed as the RenderSystem's backend), the devices, the touch controls and the UI
+// drawing. One frame is PumpEvents, DrawFrame, Present; RunGame
 // (run_game.h) adds the scene, pacing and screenshots.
 #include <memory>
 #include <string>
 
+#include "engine/render/gl/gl_renderer.h"
 #include "engine/ui/draw/ui_drawer.h"
 #include "engine/window/device_router.h"
 #include "engine/window/game_window.h"
@@ -35,6 +37,7 @@ class GameHost {
   DeviceRouter& devices() { return devices_; }
   TouchRig& touchRig() { return *rig_; }
   UIDrawer& ui() { return *ui_; }
+  GLRenderer& renderer() { return *renderer_; }
 
  private:
   void OnWindowEvent(const SDL_WindowEvent& w);
@@ -44,6 +47,7 @@ class GameHost {
   GameWindow window_;
   DeviceRouter devices_;
   std::unique_ptr<TouchRig> rig_;
+  std::unique_ptr<GLRenderer> renderer_;
   std::unique_ptr<UIDrawer> ui_;
   bool sdlStarted_ = false, minimised_ = false;
 };

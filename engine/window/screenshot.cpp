@@ -2,20 +2,9 @@
 
 #include <epoxy/gl.h>
 
-#include <cstdlib>
 #include <cstring>
 
-// Private to this file, so another PNG writer in the program can never clash with it.
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
-
-#include "engine/base/log.h"
-#include "engine/files/file_io.h"
+#include "engine/render/gl/png_writer.h"
 
 namespace engine {
 
@@ -40,20 +29,9 @@ RgbaImage ReadFramebuffer(int width, int height) {
 }
 
 bool SavePng(const std::string& path, const RgbaImage& image, std::string& error) {
-  if (image.empty() || image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
-    error = "there is no picture to write";
-    return false;
-  }
-  int length = 0;
-  unsigned char* png = stbi_write_png_to_mem(image.pixels.data(), image.width * 4, image.width, image.height, 4, &length);
-  if (!png) {
-    error = "the PNG could not be encoded";
-    return false;
-  }
-  bool ok = AtomicWrite(path, std::string_view(reinterpret_cast<const char*>(png), static_cast<size_t>(length)));
-  std::free(png);
-  if (!ok) error = "can't write " + path + " (see the log)";
-  return ok;
+  if (WritePng(path, image.width, image.height, image.pixels)) return true;
+  error = "can't write " + path + " (the log says why)";
+  return false;
 }
 
 }  // namespace engine

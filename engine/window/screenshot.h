@@ -9,7 +9,7 @@ namespace engine {
 // The bound framebuffer (the window's back buffer, or an offscreen target), rows from the top,
 // made opaque: the window's alpha channel is blending leftovers, not transparency.
 RgbaImage ReadFramebuffer(int width, int height);
-// Written whole or not at all (a crash never leaves half a file); false with the reason.
+// False with the reason.
 bool SavePng(const std::string& path, const RgbaImage& image, std::string& error);
 
 }  // namespace engine

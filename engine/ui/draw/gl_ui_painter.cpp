@@ -31,22 +31,6 @@ out vec4 outColor;
 void main() { outColor = texture(image, vUv) * vColor; }
 )";
 
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    error = Format("UI shader: {}", log);
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
 }  // namespace
 
 GLuint UploadPremultiplied(const RgbaImage& image, bool mipmaps) {
@@ -75,32 +59,18 @@ void GlUIPainter::Release() {
   if (white_) glDeleteTextures(1, &white_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
-  if (program_) glDeleteProgram(program_);
-  white_ = vbo_ = vao_ = program_ = 0;
+  program_.reset();
+  white_ = vbo_ = vao_ = 0;
 }
 
 bool GlUIPainter::Init(std::string& error) {
   Release();
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertex, error);
-  GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, kFragment, error) : 0;
-  if (!fs) {
-    if (vs) glDeleteShader(vs);
+  program_ = std::make_unique<GlProgram>();
+  if (!program_->Build(kVertex, kFragment, error)) {
+    error = "UI shader: " + error;
+    program_.reset();
     return false;
   }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint linked = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-  if (!linked) {
-    error = "UI shader: the program does not link";
-    Release();
-    return false;
-  }
-  screenUniform_ = glGetUniformLocation(program_, "screen");
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -165,9 +135,9 @@ void GlUIPainter::Paint(const std::vector<UIDrawItem>& items, int width, int hei
   glDisable(GL_FRAMEBUFFER_SRGB);  // UI colours are display values already
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_);
-  glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
-  glUniform1i(glGetUniformLocation(program_, "image"), 0);
+  program_->Use();
+  program_->Set("screen", Vec2{static_cast<float>(width), static_cast<float>(height)});
+  program_->Set("image", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);

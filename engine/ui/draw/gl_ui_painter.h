@@ -6,9 +6,11 @@
 #include <epoxy/gl.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/gl/gl_program.h"
 #include "engine/ui/draw/frame_cache.h"
 #include "engine/ui/draw/rgba_image.h"
 #include "engine/ui/draw/text_renderer.h"
@@ -44,8 +46,8 @@ class GlUIPainter {
   void Flush(GLuint texture);
   void Release();
 
-  GLuint program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
-  GLint screenUniform_ = -1;
+  std::unique_ptr<GlProgram> program_;
+  GLuint vao_ = 0, vbo_ = 0, white_ = 0;
   std::map<std::string, GLuint, std::less<>> sprites_;
   FrameCache<CachedText> texts_{240, size_t{64} << 20};
   std::vector<Vertex> batch_;

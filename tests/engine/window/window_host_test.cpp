@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/window/screenshot.h"
 #include "tests/engine/window/gl_test_window.h"
 
 #define STB_IMAGE_STATIC
@@ -53,20 +55,28 @@ class WindowHost : public ::testing::Test {
     ASSERT_TRUE(host.PumpEvents());
     host.DrawFrame(1 / 60.f);
   }
+  // An image at (x, y, w, h) in canvas units on a 1920 x 1080 canvas that follows the width.
+  UIRect* Panel(float x, float y, float w, float h, Color color) {
+    if (!canvas) {
+      canvas = GameObject::Create("Canvas");
+      canvas->AddComponent<UIRect>();
+      canvas->AddComponent<Canvas>();
+    }
+    GameObject* panel = GameObject::Create("Panel");
+    panel->transform().SetParent(&canvas->transform(), false);
+    UIRect* r = panel->AddComponent<UIRect>();
+    r->anchorMin = r->anchorMax = r->pivot = {0, 0};
+    r->anchoredPosition = {x, y};
+    r->sizeDelta = {w, h};
+    panel->AddComponent<Image>()->color = color;
+    return r;
+  }
   GameHost host;
+  GameObject* canvas = nullptr;
 };
 
 TEST_F(WindowHost, ResizingRescalesTheCanvasAndTheCamera) {
-  GameObject* canvas = GameObject::Create("Canvas");
-  canvas->AddComponent<UIRect>();
-  canvas->AddComponent<Canvas>();  // 1920 x 1080 reference, following the width
-  GameObject* panel = GameObject::Create("Panel");
-  panel->transform().SetParent(&canvas->transform(), false);
-  UIRect* r = panel->AddComponent<UIRect>();
-  r->anchorMin = r->anchorMax = r->pivot = {0, 0};
-  r->anchoredPosition = {300, 300};
-  r->sizeDelta = {600, 300};
-  panel->AddComponent<Image>();
+  UIRect* r = Panel(300, 300, 600, 300, Color::White());
   Step();
   Vec2 size = host.window().DrawableSize();
   float s = size.x / 1920;
@@ -118,6 +128,59 @@ TEST_F(WindowHost, ClosingTheWindowEndsTheLoop) {
   e.type = SDL_QUIT;
   Push(e);
   EXPECT_FALSE(host.PumpEvents());
+}
+
+// The frame as the window holds it before the swap, saved for a look.
+RgbaImage Frame(GameHost& host, const std::string& picture) {
+  Vec2 size = host.window().DrawableSize();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  RgbaImage img = ReadFramebuffer(static_cast<int>(size.x), static_cast<int>(size.y));
+  std::string error, path = TestPicturePath(picture);
+  EXPECT_TRUE(SavePng(path, img, error)) << error;
+  std::cout << "[ picture  ] " << path << "\n";
+  return img;
+}
+
+const uint8_t* Px(const RgbaImage& img, Vec2 p) {
+  return img.At(static_cast<int>(p.x), img.height - 1 - static_cast<int>(p.y));
+}
+
+TEST_F(WindowHost, UIIsDrawnOverTheWorld) {
+  GameObject* eye = GameObject::Create("Main Camera");
+  eye->tag = "MainCamera";
+  Camera* camera = eye->AddComponent<Camera>();
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = {0.1f, 0.6f, 0.2f, 1};
+  Panel(0, 0, 960, 1080, {1, 0, 0, 1});
+  Step();
+  EXPECT_EQ(host.renderer().stats().frames, 1);
+  RgbaImage img = Frame(host, "host_world_and_ui");
+  Vec2 size = host.window().DrawableSize();
+  const uint8_t* ui = Px(img, {size.x * 0.25f, size.y * 0.5f});
+  const uint8_t* world = Px(img, {size.x * 0.75f, size.y * 0.5f});
+  EXPECT_EQ(ui[0], 255);
+  EXPECT_EQ(ui[1], 0);
+  EXPECT_GT(world[1], world[0] + 40);  // the camera's green, through the renderer's own colour work
+  EXPECT_GT(world[1], world[2]);
+}
+
+TEST_F(WindowHost, TouchControlsAppearOverTheGameAfterATouch) {
+  Step();
+  Vec2 size = host.window().DrawableSize();
+  TouchRig::Layout layout = TouchRig::LayoutFor(size);
+  Vec2 ring = layout.stickCentre + Vec2{layout.stickRadius * 0.97f, 0};
+  EXPECT_EQ(Px(Frame(host, "host_before_touch"), ring)[0], 0);
+  SDL_Event e{};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = 42;
+  e.tfinger.x = (layout.stickCentre.x + layout.stickRadius * 0.5f) / size.x;
+  e.tfinger.y = 1 - layout.stickCentre.y / size.y;
+  Push(e);
+  Step();
+  EXPECT_TRUE(host.touchRig().shown());
+  EXPECT_GT(Input::GetAxis("Horizontal"), 0.4f);
+  EXPECT_GT(Px(Frame(host, "host_touch_controls"), ring)[0], 60);  // the joystick's rim
 }
 
 // ---- the program ---------------------------------------------------------------------------------
@@ -181,13 +244,10 @@ TEST_F(WindowProgram, ScreenshotIsAPngOfTheWindowSize) {
   ASSERT_NE(px, nullptr) << "no PNG at " << shot;
   EXPECT_EQ(w, 320);
   EXPECT_EQ(h, 200);
-  // The demo scene's pause panel (#1A1A14 at 90 %) in the middle, black around it: not a blank frame.
-  auto at = [&](int x, int y) { return px + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4; };
-  if (w == 320 && h == 200) {
-    EXPECT_NEAR(at(160, 80)[0], 23, 4);
-    EXPECT_NEAR(at(160, 80)[2], 18, 4);
-    EXPECT_EQ(at(5, 5)[0], 0);
-  }
+  // Whatever the first scene shows, a drawn frame is not one flat colour.
+  std::set<uint32_t> colours;
+  for (int i = 0; i < w * h; ++i) colours.insert(px[i * 4] | px[i * 4 + 1] << 8 | px[i * 4 + 2] << 16);
+  EXPECT_GT(colours.size(), 16u);
   stbi_image_free(px);
 }
 
