@@ -10,6 +10,8 @@ void StairSystem::Awake() { player = engine::GameObject::FindWithTag(Tags::Playe
 
 void StairSystem::OnTriggerEnter(engine::Collider* other) {
   if (!other || !other->CompareTag(Tags::Player)) return;
+  // A volume created before the player (who arrives from the previous level) finds him now.
+  if (!player) player = engine::GameObject::FindWithTag(Tags::Player);
   PlayerController* pc = player ? player->GetComponent<PlayerController>() : nullptr;
   if (upOrDown == 1 || upOrDown == 2) {
     if (!pc) {
