@@ -20,6 +20,11 @@ void DeviceRouter::FocusLost() {
   fingers_.FocusLost();
 }
 
+void DeviceRouter::DeclareButtons() {
+  for (const char* b : {"Interact", "Pause", "Flashlight", "Inventory", "Crouch", "Run", "Submit", "Cancel"})
+    InputSource::Button(b, false);
+}
+
 void DeviceRouter::SetPressFilter(std::function<bool(Vec2)> takePress) {
   keyboardMouse_.takePress = takePress;
   fingers_.takePress = std::move(takePress);

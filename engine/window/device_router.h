@@ -27,6 +27,9 @@ class DeviceRouter {
   }
   // The window lost focus: nothing stays held.
   void FocusLost();
+  // Makes the buttons these devices feed known to the model before their first press, so the
+  // game may read them from the first frame without being told they do not exist.
+  static void DeclareButtons();
   // Asked on a mouse press or a finger going down, before the widgets see it (see KeyboardMouse).
   void SetPressFilter(std::function<bool(Vec2)> takePress);
 

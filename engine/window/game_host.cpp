@@ -74,6 +74,8 @@ bool GameHost::Open(const WindowSettings& settings, std::string& error) {
     return false;
   }
   devices_.SetPressFilter([](Vec2 p) { return PressOpenDropdownList(p); });
+  DeviceRouter::DeclareButtons();
+  SDL_StopTextInput();  // no text fields: keys are keys, and no input-method window pops up
   // After the input system, so the controls see this frame's fingers.
   World::Get().AddSystem(rig_.get());
   ApplyScreenSize();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 
@@ -110,6 +111,18 @@ TEST_F(DeviceRouterTest, KeysWalkAndKeepTheirRawNames) {
   EXPECT_TRUE(Input::GetKeyDown("W"));
   EXPECT_TRUE(router.TakeOtherPress());
   EXPECT_FALSE(router.TakeOtherPress());
+}
+
+TEST_F(DeviceRouterTest, ButtonsOnlyTheWindowFeedsAreKnownBeforeTheirFirstPress) {
+  Log::ClearCapture();
+  DeviceRouter::DeclareButtons();
+  Frame();
+  EXPECT_FALSE(Input::GetButton("Flashlight"));
+  EXPECT_FALSE(Input::GetButtonDown("Inventory"));
+  EXPECT_EQ(Log::Count(LogLevel::Warning), 0);
+  static int run = 0;  // the model warns once per name for the whole process
+  EXPECT_FALSE(Input::GetButton("NoSuchButton" + std::to_string(++run)));
+  EXPECT_EQ(Log::Count(LogLevel::Warning), 1);  // the model does warn about a real unknown
 }
 
 TEST_F(DeviceRouterTest, TwoKeysOnOneButtonHoldItUntilBothLetGo) {
