@@ -28,7 +28,7 @@ class PlayerController : public engine::Component {
   MURK_FIELD(bool, lockedMovement) = false;
   MURK_FIELD(bool, lockOnlyControl) = false;
   MURK_FIELD(engine::Ref<GameControll>, gameControll);
-  // The slot inventory (Part 7.3) on the player object; found by its type name at creation.
+  // The key-item slot inventory on the player object; found by its type name at creation.
   MURK_FIELD(engine::Ref<engine::Component>, inventory);
   MURK_FIELD(float, walkSpeed) = 0;
   MURK_FIELD(float, runSpeed) = 0;
@@ -117,7 +117,7 @@ class PlayerController : public engine::Component {
   MURK_FIELD(engine::Ref<engine::Text>, radarItemQuantity);
   MURK_FIELD(engine::Ref<engine::Text>, batteryQuantity);
   MURK_FIELD(engine::Ref<engine::GameObject>, itemHoldPosition);  // a transform in the scene
-  // The item in the player's hands (an ItemObject, Part 7.3), set and cleared by the item.
+  // The item in the player's hands (an ItemObject), set and cleared by the item.
   MURK_FIELD(engine::Ref<engine::Component>, currentItem);
   MURK_FIELD(std::string, currentItemCode);
   MURK_FIELD(engine::Ref<engine::GameObject>, itemDropPosition);  // a transform in the scene
@@ -128,7 +128,7 @@ class PlayerController : public engine::Component {
   MURK_FIELD(engine::Ref<ScreenDamage>, screenDamage);
   MURK_FIELD(engine::Ref<engine::GameObject>, jumpscareVideo);
   MURK_FIELD(float, distanceAwayFromPlayer) = 70;
-  // The flashlight (FlashlightNew, Part 1.4); it registers itself here when created.
+  // The flashlight (FlashlightNew); it registers itself here when created.
   MURK_FIELD(engine::Ref<engine::Component>, flashlightNew);
   MURK_FIELD(float, iVolume) = 0;
   MURK_FIELD(float, m_StepCycle) = 0;
