@@ -30,10 +30,7 @@ void ScreenDamage::Start() {
   if (Image* frame = bloodyFrame.Get()) animator = frame->gameObject()->GetComponent<engine::Animator>();
   CurrentHealth(maxHealth);
   if (AudioSource* pulse = pulseSound.Get()) pulse->volume = 0.f;
-  if (fadeAudios && !audiosToFade.empty()) {
-    fadedAudiosCopy.clear();
-    fadedAudiosCopyMade_ = true;
-  }
+  if (fadeAudios && !audiosToFade.empty()) fadedAudiosCopy.clear();
 }
 
 void ScreenDamage::CurrentHealth(float value) {
@@ -197,7 +194,6 @@ void ScreenDamage::DecreaseVolumes() {
       f.source = s;
       f.volume = s->volume;
       fadedAudiosCopy.push_back(f);
-      fadedAudiosCopyMade_ = true;
     }
     if (s->volume > audiosFadeVolume)
       s->volume = std::max(s->volume - dt, audiosFadeVolume);

@@ -83,7 +83,6 @@ class ScreenDamage : public engine::Component {
   void Update() override;
 
  private:
-  bool fadedAudiosCopyMade_ = false;  // the copy exists only when made at begin (or by a first duck)
   static void SetAlpha(engine::Image* image, float alpha);
   static float Alpha(const engine::Image* image);
   FadedAudio* Recorded(const engine::AudioSource* source);
