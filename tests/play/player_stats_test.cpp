@@ -75,7 +75,7 @@ TEST_F(ApplyStatsTest, LevelOneKeepsWhatTheRunesMade) {
   EXPECT_FLOAT_EQ(player->m_battery, 40) << "without an upgrade, re-enabling refills nothing";
 }
 
-// The runes (GameControll.ActivateRunes, Part 1.1) multiply whatever ApplyStats left.
+// The runes (GameControll.ActivateRunes) multiply whatever ApplyStats left.
 TEST_F(ApplyStatsTest, RunesMultiplyTheUpgradedStats) {
   for (const char* v : {"Speed_Level", "Stamina_Level", "Battery_Level"}) engine::CloudSaveStore::Set(v, 2);
   Json scene = PlayerScene({{"gameControll", "GameController"}});
