@@ -20,7 +20,7 @@ TouchRig::Layout TouchRig::LayoutFor(Vec2 s) {
   float u = std::min(s.x, s.y);
   Layout l;
   l.stickRadius = 0.14f * u;
-  l.stickCentre = {0.24f * u, 0.24f * u};
+  l.stickCentre = {0.26f * u, 0.3f * u};  // clear of the HUD's bars along the bottom edge
   l.buttons = {
       {"Interact", "interact", {s.x - 0.2f * u, 0.34f * u}, 0.085f * u},
       {"Run", "run", {s.x - 0.38f * u, 0.13f * u}, 0.07f * u},
@@ -47,15 +47,22 @@ void TouchRig::OnReset() {
   // The model dropped every touch and virtual axis; the handles only need letting go.
   owners_.clear();
   held_.clear();
+  offered_.clear();
   stick_ = {};
   shown_ = false;
   for (VirtualAxis* a : {&horizontal_, &vertical_, &mouseX_, &mouseY_}) *a = VirtualAxis{};
 }
 
+void TouchRig::Offer(const Layout& l, bool paused) {
+  offered_.assign(l.buttons.size(), false);
+  for (size_t i = 0; i < l.buttons.size(); ++i)
+    offered_[i] = (!paused || std::string_view(l.buttons[i].button) == "Pause") && !EventSystem::IsPointerOverUI(l.buttons[i].centre);
+}
+
 void TouchRig::Claim(int id, Vec2 at, const Layout& l, bool paused) {
   for (size_t i = 0; i < l.buttons.size(); ++i) {
     const Spot& b = l.buttons[i];
-    if (paused && std::string_view(b.button) != "Pause") continue;
+    if (!offered_[i]) continue;
     if ((at - b.centre).Length() <= b.radius * 1.15f) {  // a little slack for fingertips
       owners_[id] = {Role::Button, i};
       held_[i] = true;
@@ -118,6 +125,7 @@ void TouchRig::Update() {
     for (int id : ids) Release(id);
   }
   paused_ = paused;
+  Offer(l, paused);
   Vec2 look;
   std::vector<int> seen;
   for (const Touch& t : Input::touches()) {

@@ -2,8 +2,10 @@
 // The on-screen touch controls: a joystick on the left feeding Horizontal / Vertical, a look area
 // on the right feeding Mouse X / Mouse Y, and round buttons Run, Crouch, Interact, Flashlight and
 // Pause. They appear once a finger touches the screen and go away when a key, mouse button or
-// controller button is pressed. While the game is paused only the pause button is there, and a
-// finger that lands on a widget is left to the widget. It reads the fingers from the input model
+// controller button is pressed. While the game is paused only the pause button is there. The
+// game's own widgets come first: a finger that lands on one is left to it, and a button of ours
+// whose place a widget takes (the HUD's own pause button, say) steps aside, so one tap never
+// acts twice. It reads the fingers from the input model
 // each frame, right after the model advances (it is a System added after the input system).
 #include <map>
 #include <vector>
@@ -54,6 +56,7 @@ class TouchRig : public System {
   };
   void Update();
   void Claim(int fingerId, Vec2 at, const Layout& layout, bool paused);
+  void Offer(const Layout& layout, bool paused);
   void Release(int fingerId);
   void ReleaseAll();
   void SendAxes(Vec2 look);
@@ -61,6 +64,7 @@ class TouchRig : public System {
   ButtonFeed& feed_;
   std::map<int, Owner> owners_;  // finger id -> what it holds
   std::vector<bool> held_;       // per layout button
+  std::vector<bool> offered_;    // per layout button: shown and pressable this frame
   VirtualAxis horizontal_, vertical_, mouseX_, mouseY_;
   Vec2 stick_;
   bool shown_ = false, enabled_ = true, paused_ = false;

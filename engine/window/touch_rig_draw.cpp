@@ -22,7 +22,7 @@ std::vector<UIDrawItem> TouchRig::DrawItems() const {
   }
   for (size_t i = 0; i < l.buttons.size(); ++i) {
     const Spot& b = l.buttons[i];
-    if (paused_ && std::string_view(b.button) != "Pause") continue;
+    if (i >= offered_.size() || !offered_[i]) continue;
     bool down = i < held_.size() && held_[i];
     out.push_back(QuadItem(Around(b.centre, b.radius), down ? Color{0.91f, 0.87f, 0.63f, 0.55f} : Color{0, 0, 0, 0.35f}, "circle"));
     out.push_back(QuadItem(Around(b.centre, b.radius), {1, 1, 1, 0.45f}, "ring"));

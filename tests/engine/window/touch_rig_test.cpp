@@ -90,23 +90,53 @@ TEST_F(TouchRigTest, DraggingOnTheRightLooksAround) {
   EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
 }
 
-TEST_F(TouchRigTest, FingerOnAWidgetIsLeftToTheWidget) {
-  GameObject* canvas = GameObject::Create("Canvas");
-  canvas->AddComponent<UIRect>();
-  canvas->AddComponent<Canvas>();
-  GameObject* panel = GameObject::Create("Map");
-  panel->transform().SetParent(&canvas->transform(), false);
-  UIRect* r = panel->AddComponent<UIRect>();
-  r->anchorMin = {0, 0};
-  r->anchorMax = {1, 1};
-  r->sizeDelta = {0, 0};
-  panel->AddComponent<Image>();
+class TouchRigWithHud : public TouchRigTest {
+ protected:
+  // A HUD widget over the screen rectangle r (pixels; the canvas is at the screen's own scale).
+  void Widget(Rect r) {
+    if (!canvas) {
+      canvas = GameObject::Create("HUD");
+      canvas->AddComponent<UIRect>();
+      Canvas* c = canvas->AddComponent<Canvas>();
+      c->referenceResolution = kScreen;
+    }
+    GameObject* w = GameObject::Create("Widget");
+    w->transform().SetParent(&canvas->transform(), false);
+    UIRect* rect = w->AddComponent<UIRect>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+    rect->anchoredPosition = r.min();
+    rect->sizeDelta = r.size();
+    w->AddComponent<Image>();
+  }
+  GameObject* canvas = nullptr;
+};
+
+TEST_F(TouchRigWithHud, FingerOnAWidgetIsLeftToTheWidget) {
+  Widget({0, 0, kScreen.x / 2, kScreen.y});  // a map over the left half
   InputSource::TouchBegan(0, Stick(0.5f, 0));
   Frame();
   EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
-  InputSource::TouchBegan(1, ButtonAt("Interact"));  // its own buttons sit on top of everything
+  InputSource::TouchBegan(1, {900, 300});  // the right half is still the look area
+  Frame();
+  InputSource::TouchMoved(1, {950, 300});
+  Frame();
+  EXPECT_GT(Input::GetAxis("Mouse X"), 0);
+}
+
+TEST_F(TouchRigWithHud, ButtonStepsAsideForTheGamesOwnInItsPlace) {
+  Vec2 pause = ButtonAt("Pause");
+  Widget({pause.x - 30, pause.y - 30, 60, 60});  // the HUD's own pause button
+  InputSource::TouchBegan(0, pause);
+  Frame();
+  size_t withHud = rig.DrawItems().size();
+  Frame();
+  EXPECT_FALSE(Input::GetButton("Pause"));  // only the widget acts on this tap
+  InputSource::TouchBegan(1, ButtonAt("Run"));
   Frame(2);
-  EXPECT_TRUE(Input::GetButton("Interact"));
+  EXPECT_TRUE(Input::GetButton("Run"));
+  canvas->SetActive(false);
+  Frame();
+  EXPECT_EQ(rig.DrawItems().size(), withHud + 3);  // the rig's own pause button is back
 }
 
 TEST_F(TouchRigTest, WhilePausedOnlyThePauseButtonIsThere) {
