@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/device/rewarded_video.h"
 #include "engine/render/quality_settings.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/preference_store.h"
@@ -78,6 +79,8 @@ int RunGame(const GameRunOptions& o, std::ostream& out, std::ostream& err) {
   GameSound sound;
   sound.Start(!capture);
   Random::InitState(o.seed);
+  // In the window a rewarded video shows its short sponsor panel before it rewards.
+  RewardedVideo::sponsorPanel = true;
   if (!SceneManager::LoadScene(o.scene)) {
     err << "murkhaven: scene '" << o.scene << "' could not be loaded:\n";
     for (auto& e : SceneManager::LastErrors()) err << "  " << e.ToString() << "\n";
