@@ -115,8 +115,14 @@ int FontSet::FaceFor(char32_t c, int previousFace, std::string_view fontName, bo
   Role latin = LatinRole(fontName);
   Role cjk = script == TextScript::Kana || !chineseHan_ ? kCjkJapanese : kCjkChinese;
   Role chain[3] = {latin, cjk, kThai};
-  if (script == TextScript::Thai) chain[0] = kThai, chain[2] = latin;
-  else if (IsEastAsian(c)) chain[0] = cjk, chain[1] = latin;
+  if (script == TextScript::Thai) {
+    chain[0] = kThai;
+    chain[1] = latin;
+    chain[2] = cjk;
+  } else if (IsEastAsian(c)) {
+    chain[0] = cjk;
+    chain[1] = latin;
+  }
   int fallback = -1;
   for (Role r : chain) {
     int face = Pick(r, bold);
