@@ -20,7 +20,7 @@ status=0
 # The window and drawing tests need a display: give them a virtual one when there is none.
 display=()
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  display=(xvfb-run -a -s "-screen 0 1280x720x24")
+  display=(xvfb-run -a -s "-screen 0 1280x720x24 -noreset")
 fi
 (cd build && "${display[@]}" ctest --output-on-failure -j"$jobs" --timeout 600) | tee "$log" || status=$?
 grep -E "tests passed|tests failed" "$log" | tail -n 1
