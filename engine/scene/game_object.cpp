@@ -53,6 +53,30 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     if (child->parent() == &transform_) child->gameObject()->UpdateActiveInHierarchy(activeInHierarchy_);
 }
 
+void GameObject::MarkActiveInHierarchy(bool parentActive, std::vector<Ref<GameObject>>& turnedOn) {
+  bool now = parentActive && activeSelf_ && !destroyPending_;
+  if (!now || activeInHierarchy_) return;  // an inactive branch, or one that is already awake
+  activeInHierarchy_ = true;
+  turnedOn.emplace_back(this);
+  for (Transform* child : transform_.children()) child->gameObject()->MarkActiveInHierarchy(true, turnedOn);
+}
+
+void GameObject::WakeComponents() {
+  World& w = World::Get();
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroyPending_) continue;
+    if (!c->awoken_) {
+      c->awoken_ = true;
+      c->Awake();
+    }
+    // An Awake here or on an earlier object may have switched this one off or destroyed it.
+    if (!activeInHierarchy_ || destroyPending_) return;
+    if (c->enabled_) w.EnableComponent(c);
+    if (!activeInHierarchy_ || destroyPending_) return;
+  }
+}
+
 void GameObject::OnParentChanged() {
   Transform* p = transform_.parent();
   if (scene_) {

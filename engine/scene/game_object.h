@@ -66,6 +66,10 @@ class GameObject : public Object {
   void OnParentChanged();
   void SetRootSiblingIndex(int index);
   void UpdateActiveInHierarchy(bool parentActive);
+  // The two halves of activating a whole tree at once (World::ActivateAll): the flags of every
+  // object that turns active, collected parents first, then each one's Awake and OnEnable.
+  void MarkActiveInHierarchy(bool parentActive, std::vector<Ref<GameObject>>& turnedOn);
+  void WakeComponents();
   Component* Attach(std::unique_ptr<Component> component, const TypeInfo& type);
 
   Transform transform_{this};

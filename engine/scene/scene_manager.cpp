@@ -74,8 +74,10 @@ void SwapIn(Scene* scene, const std::vector<GameObject*>& roots) {
   w.SetActiveScene(scene);
   Time::MarkLevelLoaded();
   for (System* s : w.Systems()) s->OnSceneLoaded(scene);
+  std::vector<GameObject*> alive;
   for (GameObject* r : roots)
-    if (r->Token()->object) w.Activate(r);
+    if (r->Token()->object) alive.push_back(r);
+  w.ActivateAll(alive);
   Log::Message("Scene '{}' loaded", scene->name);
   for (auto& [id, fn] : std::map(L().loaded)) fn(scene);
 }

@@ -81,11 +81,20 @@ GameObject* World::NewObject(std::string name, Scene* scene) {
   return raw;
 }
 
-void World::Activate(GameObject* go) {
-  if (building_ > 0 || go->destroyPending_) return;
+void World::Activate(GameObject* go) { ActivateAll({go}); }
+
+void World::ActivateAll(const std::vector<GameObject*>& roots) {
+  if (building_ > 0) return;
   HookScope hooks;
-  Transform* p = go->transform().parent();
-  go->UpdateActiveInHierarchy(p ? p->gameObject()->activeInHierarchy() : true);
+  // First every flag, then the hooks: what an Awake looks for is already there.
+  std::vector<Ref<GameObject>> woken;
+  for (GameObject* go : roots) {
+    if (!go || go->destroyPending_) continue;
+    Transform* p = go->transform().parent();
+    go->MarkActiveInHierarchy(p ? p->gameObject()->activeInHierarchy() : true, woken);
+  }
+  for (const Ref<GameObject>& r : woken)
+    if (GameObject* go = r.Get(); go && go->activeInHierarchy_ && !go->destroyPending_) go->WakeComponents();
 }
 
 void World::OnComponentAdded(Component* c) {

@@ -42,6 +42,9 @@ class World {
   // Objects are created inactive-in-hierarchy; Activate runs Awake and OnEnable for an active tree.
   GameObject* NewObject(std::string name, Scene* scene);
   void Activate(GameObject* root);
+  // Activates several trees as one: every object of them is active (and so found by tag, name or
+  // type) before the first Awake runs, so a component woken early finds objects listed after it.
+  void ActivateAll(const std::vector<GameObject*>& roots);
   // While a file or template is being built, new objects wait for one Activate at the end.
   void BeginBuild() { ++building_; }
   void EndBuild() { --building_; }
