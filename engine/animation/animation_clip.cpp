@@ -1,5 +1,7 @@
 #include "engine/animation/animation_clip.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/scene/event_list.h"
 #include "engine/scene/game_object.h"
@@ -16,25 +18,84 @@ float Locate(const std::vector<K>& keys, float t, size_t& i) {
   float span = keys[i + 1].time - keys[i].time;
   return span > 0 ? (t - keys[i].time) / span : 1.f;
 }
+
+Vec3 SampleKeys(const std::vector<PositionKey>& keys, float t) {
+  if (keys.empty()) return {};
+  size_t i;
+  float f = Locate(keys, t, i);
+  if (f <= 0) return keys[i].value;
+  return Lerp(keys[i].value, keys[i + 1].value, f);
+}
+
+Quat SampleKeys(const std::vector<RotationKey>& keys, float t) {
+  if (keys.empty()) return Quat::Identity();
+  size_t i;
+  float f = Locate(keys, t, i);
+  if (f <= 0) return keys[i].value;
+  return Quat::Slerp(keys[i].value, keys[i + 1].value, f);
+}
 }  // namespace
 
-Vec3 AnimationClip::SamplePosition(float t) const {
-  if (positionKeys.empty()) return {};
-  size_t i;
-  float f = Locate(positionKeys, t, i);
-  if (f <= 0) return positionKeys[i].value;
-  return Lerp(positionKeys[i].value, positionKeys[i + 1].value, f);
+Vec3 AnimationClip::SamplePosition(float t) const { return SampleKeys(positionKeys, t); }
+Quat AnimationClip::SampleRotation(float t) const { return SampleKeys(rotationKeys, t); }
+
+namespace {
+// The pose channels of one transform in a clip: the clip's own keys or one of its tracks.
+struct Channels {
+  const std::vector<PositionKey>* position = nullptr;
+  const std::vector<RotationKey>* rotation = nullptr;
+};
+
+Channels ChannelsOf(const AnimationClip* c, const std::string* path) {
+  if (!c) return {};
+  if (!path) return {&c->positionKeys, &c->rotationKeys};
+  for (const PartTrack& tr : c->tracks)
+    if (tr.path == *path) return {&tr.positionKeys, &tr.rotationKeys};
+  return {};
 }
 
-Quat AnimationClip::SampleRotation(float t) const {
-  if (rotationKeys.empty()) return Quat::Identity();
-  size_t i;
-  float f = Locate(rotationKeys, t, i);
-  if (f <= 0) return rotationKeys[i].value;
-  return Quat::Slerp(rotationKeys[i].value, rotationKeys[i + 1].value, f);
+void ApplyChannels(Transform& t, Channels cur, float time, Channels old, float oldTime, float w) {
+  if (cur.position && !cur.position->empty()) {
+    Vec3 p = SampleKeys(*cur.position, time);
+    if (w < 1.f && old.position && !old.position->empty()) p = Lerp(SampleKeys(*old.position, oldTime), p, w);
+    t.SetLocalPosition(p);
+  }
+  if (cur.rotation && !cur.rotation->empty()) {
+    Quat q = SampleKeys(*cur.rotation, time);
+    if (w < 1.f && old.rotation && !old.rotation->empty()) q = Quat::Slerp(SampleKeys(*old.rotation, oldTime), q, w);
+    t.SetLocalRotation(q);
+  }
 }
 
-bool FireAnimationEvent(GameObject* go, const AnimationEventData& e, const std::string& clip) {
+// The part an event or a track names; root itself for an empty path.
+GameObject* PartOf(GameObject* root, const std::string& path, const std::string& clip) {
+  if (path.empty()) return root;
+  if (Transform* t = root->transform().Find(path)) return t->gameObject();
+  static std::vector<std::string> warned;  // a missing part would otherwise fill the log every frame
+  std::string key = root->name + "|" + clip + "|" + path;
+  if (std::find(warned.begin(), warned.end(), key) == warned.end()) {
+    warned.push_back(key);
+    Log::Warning("Clip '{}' on '{}' names a part '{}' it does not have", clip, root->name, path);
+  }
+  return nullptr;
+}
+}  // namespace
+
+void ApplyClipPose(GameObject* root, const AnimationClip& clip, float t, const AnimationClip* from, float fromTime,
+                   float w) {
+  if (!root) return;
+  if (!from || !from->HasPose()) w = 1.f;
+  ApplyChannels(root->transform(), ChannelsOf(&clip, nullptr), t, ChannelsOf(from, nullptr), fromTime, w);
+  for (const PartTrack& tr : clip.tracks) {
+    GameObject* part = PartOf(root, tr.path, clip.name);
+    if (!part) continue;
+    ApplyChannels(part->transform(), {&tr.positionKeys, &tr.rotationKeys}, t, ChannelsOf(from, &tr.path), fromTime, w);
+  }
+}
+
+bool FireAnimationEvent(GameObject* root, const AnimationEventData& e, const std::string& clip) {
+  GameObject* go = PartOf(root, e.path, clip);
+  if (!go) return false;
   std::vector<Ref<Component>> receivers;
   for (auto& c : go->components()) receivers.emplace_back(c.get());
   Ref<GameObject> alive(go);

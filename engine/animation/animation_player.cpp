@@ -182,18 +182,7 @@ void AnimationPlayer::ApplyPose() {
   const AnimationClip* cur = GetClip(currentClip);
   if (!cur || !cur->HasPose()) return;
   const AnimationClip* from = fadingClip.empty() ? nullptr : GetClip(fadingClip);
-  float w = from && from->HasPose() ? fadeWeight : 1.f;
-  Transform& t = transform();
-  if (!cur->positionKeys.empty()) {
-    Vec3 p = cur->SamplePosition(time);
-    if (w < 1.f && !from->positionKeys.empty()) p = Lerp(from->SamplePosition(fadingTime_), p, w);
-    t.SetLocalPosition(p);
-  }
-  if (!cur->rotationKeys.empty()) {
-    Quat q = cur->SampleRotation(time);
-    if (w < 1.f && !from->rotationKeys.empty()) q = Quat::Slerp(from->SampleRotation(fadingTime_), q, w);
-    t.SetLocalRotation(q);
-  }
+  ApplyClipPose(gameObject(), *cur, time, from, fadingTime_, from ? fadeWeight : 1.f);
 }
 
 }  // namespace engine

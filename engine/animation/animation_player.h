@@ -1,7 +1,8 @@
 #pragma once
 // Plays named clips on its object: play and cross-fade by name, speed, stop, is-playing.
 // A clip plays for its length divided by the speed, unless it loops; its keyframes drive the local
-// pose and its events call operations by name on this object's components as their times pass.
+// pose of this object and of the parts its tracks name, and its events call operations by name on the
+// components of this object (or of a part) as their times pass.
 #include <string>
 #include <vector>
 

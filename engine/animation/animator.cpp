@@ -27,7 +27,10 @@ bool BoolLike(AnimatorParameterType t) { return t == AnimatorParameterType::Bool
 
 void Animator::Awake() {
   sceneParameters_ = parameters;
-  if (currentState.empty()) Enter(FindState(defaultState.empty() && !states.empty() ? states[0].name : defaultState));
+  if (currentState.empty()) {
+    Model m = Base();
+    EnterDefault(m);
+  }
 }
 
 void Animator::OnEnable() { AnimationSystem::Get().animators.Add(this); }
@@ -125,6 +128,22 @@ bool Animator::GetBool(std::string_view name) const {
   return p && p->boolValue;
 }
 
+Animator::Model Animator::Base() {
+  return {states, transitions, defaultState, currentState, stateTime, normalizedTime, &previousState, baseBlend_};
+}
+
+Animator::Model Animator::Layer(size_t i) {
+  if (layerBlends_.size() != layers.size()) layerBlends_.resize(layers.size());
+  AnimatorLayer& l = layers[i];
+  return {l.states, l.transitions, l.defaultState, l.currentState, l.stateTime, l.normalizedTime, nullptr, layerBlends_[i]};
+}
+
+const AnimatorState* Animator::FindState(const Model& m, std::string_view name) {
+  for (const AnimatorState& s : m.states)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
 const AnimatorState* Animator::FindState(std::string_view name) const {
   for (const AnimatorState& s : states)
     if (s.name == name) return &s;
@@ -138,10 +157,67 @@ bool Animator::CurrentStateEnded() const {
   return s && !s->loop && normalizedTime >= 1.f - kTimeTolerance;
 }
 
+void Animator::Enter(Model& m, const AnimatorState* s) {
+  m.currentState = s ? s->name : std::string();
+  m.stateTime = 0;
+  m.normalizedTime = 0;
+  m.blend.entered = true;
+}
+
+void Animator::EnterDefault(Model& m) {
+  if (m.states.empty()) return Enter(m, nullptr);
+  Enter(m, FindState(m, m.defaultState.empty() ? m.states[0].name : m.defaultState));
+}
+
 void Animator::Enter(const AnimatorState* s) {
-  currentState = s ? s->name : std::string();
-  stateTime = 0;
-  normalizedTime = 0;
+  Model m = Base();
+  Enter(m, s);
+}
+
+const AnimationClip* Animator::ClipOf(const AnimatorState* s) const {
+  if (!s || s->clip.empty()) return nullptr;
+  for (const AnimationClip& c : clips)
+    if (c.name == s->clip) return &c;
+  return nullptr;
+}
+
+float Animator::ClipTime(const AnimatorState* s, const AnimationClip& c, float t) {
+  float len = std::max(0.f, c.length);
+  if (len <= 0) return 0;
+  if (s->loop || c.loop) return std::fmod(std::max(0.f, t), len);
+  return std::clamp(t, 0.f, len);
+}
+
+void Animator::PlayStateClip(Model& m, float fromTime, bool entered, float dt) {
+  const AnimatorState* s = FindState(m, m.currentState);
+  const AnimationClip* c = ClipOf(s);
+  if (!c) return;
+  AnimationClip clip = *c;  // event receivers may edit the clip list
+  std::string state = m.currentState;
+  float to = ClipTime(s, clip, m.stateTime);
+  if (!clip.events.empty()) {
+    // Just before 0 on entry, so events at the start fire; a loop that wrapped fires the tail first.
+    float from = entered ? -1e-6f : ClipTime(s, clip, fromTime);
+    bool wrapped = !entered && to < from;
+    Ref<Animator> self(this);
+    for (const AnimationEventData& e : clip.events) {
+      bool due = wrapped ? (e.time > from || e.time <= to) : (e.time > from && e.time <= to);
+      if (!due) continue;
+      FireAnimationEvent(gameObject(), e, clip.name);
+      if (!self || m.currentState != state) return;  // a receiver changed the model
+    }
+  }
+  const AnimationClip* from = nullptr;
+  float w = 1;
+  PoseBlend& b = m.blend;
+  if (!b.from.empty()) {
+    b.elapsed += dt;
+    w = b.length > 0 ? std::min(1.f, b.elapsed / b.length) : 1.f;
+    for (const AnimationClip& o : clips)
+      if (o.name == b.from) from = &o;
+    if (w >= 1.f) b.from.clear();
+  }
+  ApplyClipPose(gameObject(), clip, to, from, b.fromTime, w);
 }
 
 void Animator::Play(std::string_view state) {
@@ -151,13 +227,21 @@ void Animator::Play(std::string_view state) {
     return;
   }
   previousState = currentState;
+  baseBlend_.from.clear();
   Enter(s);
 }
 
 void Animator::Rebind() {
   parameters = sceneParameters_;
   previousState.clear();
-  Enter(FindState(defaultState.empty() && !states.empty() ? states[0].name : defaultState));
+  Model base = Base();
+  base.blend.from.clear();
+  EnterDefault(base);
+  for (size_t i = 0; i < layers.size(); ++i) {
+    Model m = Layer(i);
+    m.blend.from.clear();
+    EnterDefault(m);
+  }
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
@@ -179,24 +263,32 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 }
 
 void Animator::Advance(float dt) {
+  AdvanceModel(Base(), dt);
+  for (size_t i = 0; i < layers.size(); ++i) AdvanceModel(Layer(i), dt);
+}
+
+void Animator::AdvanceModel(Model m, float dt) {
   // States given after the animator woke (made in code) start in the default state too.
-  if (currentState.empty() && !states.empty()) Enter(FindState(defaultState.empty() ? states[0].name : defaultState));
-  const AnimatorState* s = CurrentState();
+  if (m.currentState.empty() && !m.states.empty()) EnterDefault(m);
+  const AnimatorState* s = FindState(m, m.currentState);
+  float before = m.stateTime;
+  bool entered = m.blend.entered;
+  m.blend.entered = false;
   if (s) {
-    stateTime += dt * speed * s->speed;
+    m.stateTime += dt * speed * s->speed;
     float length = s->length > 0 ? s->length : 0.f;
-    normalizedTime = length > 0 ? stateTime / length : 1.f;
+    m.normalizedTime = length > 0 ? m.stateTime / length : 1.f;
   }
   // One transition a frame: "Any" transitions first, then those of the current state, in list order.
   for (int pass = 0; pass < 2; ++pass) {
-    for (const AnimatorTransition& t : transitions) {
-      bool fromHere = pass == 0 ? t.from == "Any" : (t.from == currentState && !currentState.empty());
+    for (const AnimatorTransition& t : m.transitions) {
+      bool fromHere = pass == 0 ? t.from == "Any" : (t.from == m.currentState && !m.currentState.empty());
       if (!fromHere) continue;
-      if (pass == 0 && t.to == currentState) continue;  // an Any transition does not restart its own target
-      if (t.hasExitTime && normalizedTime < t.exitTime - kTimeTolerance) continue;
+      if (pass == 0 && t.to == m.currentState) continue;  // an Any transition does not restart its own target
+      if (t.hasExitTime && m.normalizedTime < t.exitTime - kTimeTolerance) continue;
       if (t.conditions.empty() && !t.hasExitTime) continue;  // would fire every frame
       if (!ConditionsHold(t)) continue;
-      const AnimatorState* to = FindState(t.to);
+      const AnimatorState* to = FindState(m, t.to);
       if (!to) {
         Log::Warning("Animator on '{}': transition to unknown state '{}'", name(), t.to);
         continue;
@@ -204,11 +296,23 @@ void Animator::Advance(float dt) {
       for (const AnimatorCondition& c : t.conditions)
         for (AnimatorParameter& p : parameters)
           if (p.name == c.parameter && p.type == AnimatorParameterType::Trigger) p.boolValue = false;
-      previousState = currentState;
-      Enter(to);
+      const AnimationClip* leftClip = ClipOf(s);
+      if (t.duration > 0 && leftClip) {
+        m.blend.from = leftClip->name;
+        m.blend.fromTime = ClipTime(s, *leftClip, m.stateTime);
+        m.blend.length = t.duration;
+        m.blend.elapsed = 0;
+      } else {
+        m.blend.from.clear();
+      }
+      if (m.previousState) *m.previousState = m.currentState;
+      Enter(m, to);
+      m.blend.entered = false;
+      PlayStateClip(m, 0, true, dt);
       return;
     }
   }
+  PlayStateClip(m, before, entered, dt);
 }
 
 }  // namespace engine

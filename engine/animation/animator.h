@@ -2,6 +2,11 @@
 // Animator parameters (float with damping, int, bool, trigger) and a small state model that follows them:
 // states with clip names and lengths, and transitions on parameter conditions.
 //
+// A state whose clip is one of `clips` plays it while current: the clip's keys and part tracks set
+// the pose of this object and its parts (a non-looping clip holds its last pose), and its events fire
+// as their times pass. A transition with a duration blends from the pose the old state left.
+// Clip time is the state's time in seconds, so a state's length should be its clip's.
+//
 // Triggers stay set until a transition that tests them fires (that transition consumes them) or
 // ResetTrigger clears them; an unconsumed trigger waits for the next state that can use it.
 // timesSet counts every SetTrigger, so tests and the runner can see a trigger that was fired and consumed.
@@ -9,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animation_clip.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -50,7 +56,21 @@ struct AnimatorTransition {
   MURK_FIELD(std::vector<AnimatorCondition>, conditions);
   MURK_FIELD(bool, hasExitTime) = false;
   MURK_FIELD(float, exitTime) = 1;  // normalized time of the source state
-  MURK_FIELD(float, duration) = 0;  // blend length for the window; the headless model switches at once
+  MURK_FIELD(float, duration) = 0;  // the pose blends over it; the state model switches at once
+};
+
+// A further state model over the same parameters, so that parts move on their own: the four
+// drawers of a cabinet, each following its own bool. Its clips are the animator's.
+struct AnimatorLayer {
+  MURK_RECORD(AnimatorLayer)
+  MURK_FIELD(std::string, name);
+  MURK_FIELD(std::vector<AnimatorState>, states);
+  MURK_FIELD(std::vector<AnimatorTransition>, transitions);
+  MURK_FIELD(std::string, defaultState);  // empty: the first state
+  // Where the layer's model is; written by the model.
+  MURK_FIELD(std::string, currentState);
+  MURK_FIELD(float, stateTime) = 0;
+  MURK_FIELD(float, normalizedTime) = 0;
 };
 
 class Animator : public Component {
@@ -59,6 +79,8 @@ class Animator : public Component {
   MURK_FIELD(std::vector<AnimatorParameter>, parameters);
   MURK_FIELD(std::vector<AnimatorState>, states);
   MURK_FIELD(std::vector<AnimatorTransition>, transitions);
+  MURK_FIELD(std::vector<AnimationClip>, clips);  // what states play on the object and its parts
+  MURK_FIELD(std::vector<AnimatorLayer>, layers);  // advanced after the base model, in order
   MURK_FIELD(std::string, defaultState);  // empty: the first state
   MURK_FIELD(float, speed) = 1;
   // Where the state model is; written by the model.
@@ -101,10 +123,39 @@ class Animator : public Component {
  private:
   AnimatorParameter* Param(std::string_view name, AnimatorParameterType type, const char* what);
   const AnimatorParameter* ParamForRead(std::string_view name, AnimatorParameterType type) const;
+  // What a state model plays besides its state: the pose blend of its last transition.
+  struct PoseBlend {
+    std::string from;  // the clip of the state a blending transition left
+    float fromTime = 0, length = 0, elapsed = 0;
+    bool entered = false;  // the current state has not played a frame yet
+  };
+  // The base model or a layer, seen the same way.
+  struct Model {
+    const std::vector<AnimatorState>& states;
+    const std::vector<AnimatorTransition>& transitions;
+    const std::string& defaultState;
+    std::string& currentState;
+    float& stateTime;
+    float& normalizedTime;
+    std::string* previousState;  // the base model's only
+    PoseBlend& blend;
+  };
+  Model Base();
+  Model Layer(size_t i);
+  static const AnimatorState* FindState(const Model& m, std::string_view name);
   const AnimatorState* FindState(std::string_view name) const;
   bool ConditionsHold(const AnimatorTransition& t) const;
+  static void Enter(Model& m, const AnimatorState* s);
+  static void EnterDefault(Model& m);
   void Enter(const AnimatorState* s);
+  void AdvanceModel(Model m, float dt);
+  const AnimationClip* ClipOf(const AnimatorState* s) const;
+  static float ClipTime(const AnimatorState* s, const AnimationClip& c, float t);
+  // Poses the model's current clip at its current time and fires its events since `fromTime`.
+  void PlayStateClip(Model& m, float fromTime, bool entered, float dt);
   std::vector<AnimatorParameter> sceneParameters_;
+  PoseBlend baseBlend_;
+  std::vector<PoseBlend> layerBlends_;
 };
 
 }  // namespace engine

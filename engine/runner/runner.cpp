@@ -128,13 +128,15 @@ Runner::Target Runner::ParseTarget(const std::string& text) {
     return t;
   }
   // Every object has a Transform and itself: OBJECT.Transform.position, OBJECT.GameObject.active.
-  if (parts.size() == 3 && (parts[1] == "Transform" || parts[1] == "GameObject")) {
+  // OBJECT.Transform.position.z reads one axis.
+  if (parts.size() >= 3 && (parts[1] == "Transform" || parts[1] == "GameObject")) {
     GameObject* go = ScriptRefs::FindAnyObject(parts[0]);
     if (!go) throw ScriptError{"no object named '" + parts[0] + "'"};
     Target t;
     t.object = go;
     t.pseudo = parts[1];
     t.rest = parts[2];
+    for (size_t k = 3; k < parts.size(); ++k) t.rest += "." + parts[k];
     return t;
   }
   for (size_t i = 0; i + 1 < parts.size() && i < 2; ++i) {
@@ -217,17 +219,16 @@ void Runner::SetPseudoField(const Target& t, const Json& v) {
   }
 }
 
-// Walks "field[2].name" inside a component's field.
-Json Runner::ReadPath(const Target& t, std::string& label) {
-  if (t.global) return t.global->get();
-  if (t.object) return PseudoField(t);
-  std::string path = t.rest;
-  size_t end = path.find_first_of(".[");
-  std::string field = path.substr(0, end);
-  const FieldInfo* f = t.component->Type().FindField(field);
-  if (!f) throw ScriptError{t.component->Type().name + " has no field '" + field + "'"};
-  Json v = f->write(static_cast<const void*>(t.component), nullptr);
-  std::string rest = end == std::string::npos ? "" : path.substr(end);
+int AxisIndex(const std::string& name) {
+  if (name == "x") return 0;
+  if (name == "y") return 1;
+  if (name == "z") return 2;
+  if (name == "w") return 3;
+  return -1;
+}
+
+// Walks "[2].name" or ".z" inside a value; a vector's axes go by x, y, z and w.
+Json Walk(Json v, std::string rest, const std::string& label) {
   while (!rest.empty()) {
     if (rest[0] == '[') {
       size_t close = rest.find(']');
@@ -240,14 +241,41 @@ Json Runner::ReadPath(const Target& t, std::string& label) {
     } else if (rest[0] == '.') {
       size_t next = rest.find_first_of(".[", 1);
       std::string name = rest.substr(1, next == std::string::npos ? std::string::npos : next - 1);
-      if (!v.is_object() || !v.contains(name)) throw ScriptError{label + ": no '" + name + "' here"};
-      v = Json(v[name]);
+      int axis = AxisIndex(name);
+      bool isVector = v.is_array() && v.size() >= 2 && v.size() <= 4 && v[0].is_number();
+      if (isVector && axis >= 0) {
+        if (static_cast<size_t>(axis) >= v.size()) throw ScriptError{Format("{}: the vector has no '{}'", label, name)};
+        v = Json(v[static_cast<size_t>(axis)]);
+      } else if (v.is_object() && v.contains(name)) {
+        v = Json(v[name]);
+      } else {
+        throw ScriptError{label + ": no '" + name + "' here"};
+      }
       rest = next == std::string::npos ? "" : rest.substr(next);
     } else {
       throw ScriptError{"can't read " + label};
     }
   }
   return v;
+}
+
+// Walks "field[2].name" inside a component's field (or a pseudo field's axis).
+Json Runner::ReadPath(const Target& t, std::string& label) {
+  if (t.global) return t.global->get();
+  if (t.object) {
+    size_t end = t.rest.find_first_of(".[");
+    if (end == std::string::npos) return PseudoField(t);
+    Target base = t;
+    base.rest = t.rest.substr(0, end);
+    return Walk(PseudoField(base), t.rest.substr(end), label);
+  }
+  std::string path = t.rest;
+  size_t end = path.find_first_of(".[");
+  std::string field = path.substr(0, end);
+  const FieldInfo* f = t.component->Type().FindField(field);
+  if (!f) throw ScriptError{t.component->Type().name + " has no field '" + field + "'"};
+  Json v = f->write(static_cast<const void*>(t.component), nullptr);
+  return Walk(std::move(v), end == std::string::npos ? "" : path.substr(end), label);
 }
 
 // One operand of expect: a literal, "pref KEY", "cloud VAR", "scene", or a field path.

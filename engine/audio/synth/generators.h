@@ -41,6 +41,10 @@ void DoorClose(SynthRandom& rng, std::span<float> out);
 void DoorUnlock(SynthRandom& rng, std::span<float> out);
 void LockerOpen(SynthRandom& rng, std::span<float> out);
 void LockerClose(SynthRandom& rng, std::span<float> out);
+// Automatic doors and cabinets (gen_props.cpp)
+void DoorSlideOpen(SynthRandom& rng, std::span<float> out);
+void DoorSlideClose(SynthRandom& rng, std::span<float> out);
+void DrawerSlide(SynthRandom& rng, std::span<float> out);
 
 // Small handled things (gen_handling.cpp)
 void Click(SynthRandom& rng, std::span<float> out);

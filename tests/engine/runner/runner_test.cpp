@@ -77,6 +77,24 @@ TEST_F(RunnerTest, FailedExpectationPrintsBothSidesAndExitsWithOne) {
   EXPECT_NE(out.str().find("Dog.Recorder.count = 2 > 7 = 7"), std::string::npos) << out.str();
 }
 
+// One axis of a vector, of an object's transform and of a component's field, to compare by itself.
+TEST_F(RunnerTest, ReadsOneAxisOfAVector) {
+  int rc = Run(
+      "load Yard\n"
+      "set Bird.Transform.position [1,2,60]\n"
+      "set Dog.Recorder.offset [4,5,6]\n"
+      "print Bird.Transform.position.z\n"
+      "print Dog.Recorder.offset.y\n"
+      "expect Bird.Transform.position.z > 50\n"
+      "expect Bird.Transform.position.x == 1\n"
+      "expect Dog.Recorder.offset.x == 4\n"
+      "expect Bird.Transform.localPosition[1] == 2\n");
+  EXPECT_EQ(rc, 0) << err.str() << out.str();
+  EXPECT_EQ(out.str(), "Bird.Transform.position.z = 60\nDog.Recorder.offset.y = 5\n");
+  // The axis is compared, not the vector: z is 60, so this fails.
+  EXPECT_EQ(Run("load Yard\nset Bird.Transform.position [1,2,60]\nexpect Bird.Transform.position.z < 50\n"), 1);
+}
+
 struct BadLine {
   const char* script;
   const char* message;
@@ -107,6 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"print \"open", "quote is not closed"},
                       BadLine{"expect Dog.Recorder.count ~ 2", "unknown comparison"},
                       BadLine{"print Dog.Transform.colour", "Transform has no 'colour'"},
+                      BadLine{"print Dog.Transform.position.q", "no 'q' here"},
+                      BadLine{"print Dog.Transform.position.w", "the vector has no 'w'"},
+                      BadLine{"print Dog.Recorder.count.x", "no 'x' here"},
                       BadLine{"set Dog.GameObject.active maybe", "takes true or false"},
                       BadLine{"set Time.frameCount 3", "Time.frameCount can only be read"},
                       BadLine{"set QualitySettings.level high", "expected a whole number"}));

@@ -1,0 +1,8 @@
+#include "core/layers.h"
+
+#include "engine/scene/reflection_codecs.h"
+
+namespace {
+// Named before any scene file is read, so templates can say "layer": "Player".
+const bool kDefined = (engine::Layers::Define(GameLayers::Player, GameLayers::PlayerName), true);
+}  // namespace
