@@ -36,6 +36,7 @@ TEST(ClipCatalogTest, HasEveryNameScenesUse) {
                                      "locker_open", "locker_close", "click", "ui_click", "pickup", "paper", "typing",
                                      "siren", "radar_hum", "drone_office", "drone_pool", "water_drip", "water_flow",
                                      "steam"};
+  for (const char* prop : {"door_slide_open", "door_slide_close", "drawer_slide"}) wanted.push_back(prop);
   for (const char* ground : {"carpet", "tile", "water", "concrete"})
     for (int k = 1; k <= 4; ++k) wanted.push_back(Format("step_{}_{}", ground, k));
   for (int k = 1; k <= 3; ++k) {
