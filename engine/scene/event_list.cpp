@@ -1,6 +1,7 @@
 #include "engine/scene/event_list.h"
 
 #include "engine/base/log.h"
+#include "engine/packages/localization_terms.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -46,12 +47,44 @@ void EventList::Invoke() const {
     }
     OpArg arg = call.arg;
     arg.object = call.objectArg.Get();
+    if (!call.term.empty()) arg.value = LocalizationTerms::Translate(call.term).value_or("");
     std::string err;
+    if (call.setsField) {
+      const FieldInfo* field = c->Type().FindField(call.operation);
+      if (!field || !field->read(c, arg.value, nullptr, err))
+        Log::Error("Event call failed: setting {}.{}: {}", call.component, call.operation, field ? err : "no such field");
+      continue;
+    }
     if (!CallOperation(c, call.operation, arg, call.hasArg, nullptr, err)) Log::Error("Event call failed: {}", err);
   }
   auto listeners = listeners_;
   for (auto& fn : listeners) fn();
 }
+
+namespace {
+
+bool IsReferenceKind(const std::string& kind) { return kind.find("reference") != std::string::npos; }
+
+// A set: the field must exist, be a plain value (references are wired in the scene itself) and
+// take the value given.
+bool CheckSet(const EventCall& call, const Json& e, const TypeInfo& type, std::string& why) {
+  const FieldInfo* field = type.FindField(call.operation);
+  if (!field) { why = Format("{} has no field '{}'", call.component, call.operation); return false; }
+  if (IsReferenceKind(field->kind) || field->kind.find("event list") != std::string::npos) {
+    why = Format("{}.{} is a {}; an event sets only plain values", call.component, call.operation, field->kind);
+    return false;
+  }
+  if (!call.term.empty()) {
+    if (field->kind != "text") { why = Format("{}.{} is a {}, not text: it can't take a term", call.component, call.operation, field->kind); return false; }
+    return true;
+  }
+  if (!e.contains("value")) { why = "a set needs a \"value\" or a \"term\""; return false; }
+  std::string err;
+  if (!field->check(e["value"], nullptr, err)) { why = Format("value for {}.{} ({}): {}", call.component, call.operation, field->kind, err); return false; }
+  return true;
+}
+
+}  // namespace
 
 bool Codec<EventList>::Read(const Json& j, EventList& v, ReadContext* ctx, std::string& err) {
   if (!j.is_array()) { err = "expected a list of calls"; return false; }
@@ -59,36 +92,59 @@ bool Codec<EventList>::Read(const Json& j, EventList& v, ReadContext* ctx, std::
   for (size_t i = 0; i < j.size(); ++i) {
     const Json& e = j[i];
     auto fail = [&](const std::string& why) { err = Format("[{}]: {}", i, why); return false; };
-    if (!e.is_object() || !e.contains("target") || !e.contains("call") || !e["call"].is_string())
-      return fail("expected {\"target\": object, \"call\": \"Component.Operation\", \"arg\": value}");
-    for (auto& [k, _] : e.items())
-      if (k != "target" && k != "call" && k != "arg") return fail("unknown key '" + k + "'");
+    bool isCall = e.is_object() && e.contains("call") && e["call"].is_string();
+    bool isSet = e.is_object() && e.contains("set") && e["set"].is_string();
+    if (!e.is_object() || !e.contains("target") || isCall == isSet)
+      return fail("expected {\"target\": object, \"call\": \"Component.Operation\", \"arg\": value} or "
+                  "{\"target\": object, \"set\": \"Component.field\", \"value\": value}");
+    for (auto& [k, _] : e.items()) {
+      bool known = k == "target" || k == "term" || (isCall ? (k == "call" || k == "arg") : (k == "set" || k == "value"));
+      if (!known) return fail("unknown key '" + k + "'");
+    }
+    if (e.contains("term") && (!e["term"].is_string() || e.contains("arg") || e.contains("value")))
+      return fail("\"term\" names one term, in place of the argument or value");
     EventCall call;
     std::string e2;
     GameObject* target = ResolveReference(e["target"], ctx, e2);
     if (!target) return fail(e2);
     call.target = Ref<GameObject>(target);
-    std::string what = e["call"].get<std::string>();
+    call.setsField = isSet;
+    std::string what = e[isSet ? "set" : "call"].get<std::string>();
     size_t dot = what.rfind('.');
-    if (dot == std::string::npos) return fail("call must be \"Component.Operation\"");
+    if (dot == std::string::npos) return fail(isSet ? "set must be \"Component.field\"" : "call must be \"Component.Operation\"");
     call.component = what.substr(0, dot);
     call.operation = what.substr(dot + 1);
-    call.hasArg = e.contains("arg");
-    if (call.hasArg) call.arg.value = e["arg"];
+    if (e.contains("term")) {
+      call.term = e["term"].get<std::string>();
+      if (!LocalizationTerms::HasTerm(call.term)) return fail(Format("no localization term '{}'", call.term));
+    }
+    call.hasArg = isSet || e.contains("arg") || !call.term.empty();
+    if (e.contains("arg")) call.arg.value = e["arg"];
+    if (e.contains("value")) call.arg.value = e["value"];
     if (call.component == "GameObject") {
-      if (call.operation != "SetActive" || !call.hasArg || !call.arg.value.is_boolean())
+      if (isSet || call.operation != "SetActive" || !e.contains("arg") || !call.arg.value.is_boolean())
         return fail("GameObject offers only SetActive with true or false");
     } else {
       Component* c = target->GetComponent(call.component);
       if (!c) return fail(Format("'{}' has no component {}", target->name, call.component));
+      if (isSet) {
+        std::string why;
+        if (!CheckSet(call, e, c->Type(), why)) return fail(why);
+        calls.push_back(std::move(call));
+        continue;
+      }
       const OpInfo* op = c->Type().FindOp(call.operation);
       if (!op) return fail(Format("{} has no operation '{}'", call.component, call.operation));
       if (op->arity != (call.hasArg ? 1 : 0))
         return fail(Format("{}.{} takes {} argument(s)", call.component, call.operation, op->arity));
-      if (call.hasArg && op->argKind == "object") {
+      if (!call.term.empty() && op->argKind != "text")
+        return fail(Format("{}.{} takes a {}, not text: it can't take a term", call.component, call.operation, op->argKind));
+      if (call.hasArg && call.term.empty() && op->argKind == "object") {
         GameObject* a = ResolveReference(call.arg.value, ctx, e2);
         if (!a) return fail("arg: " + e2);
         call.objectArg = Ref<GameObject>(a);
+      } else if (call.hasArg && call.term.empty() && op->checkArg && !op->checkArg(call.arg.value, e2)) {
+        return fail(Format("arg of {}.{} ({}): {}", call.component, call.operation, op->argKind, e2));
       }
     }
     calls.push_back(std::move(call));
@@ -101,8 +157,10 @@ Json Codec<EventList>::Write(const EventList& v, WriteContext* ctx) {
   Json a = Json::array();
   for (const EventCall& c : v.calls) {
     Json e{{"target", ctx ? ctx->WriteObject(c.target.Get()) : Json(c.target ? c.target->name : "")},
-           {"call", c.component + "." + c.operation}};
-    if (c.hasArg) e["arg"] = c.objectArg ? (ctx ? ctx->WriteObject(c.objectArg.Get()) : Json(c.objectArg->name)) : c.arg.value;
+           {c.setsField ? "set" : "call", c.component + "." + c.operation}};
+    const char* valueKey = c.setsField ? "value" : "arg";
+    if (!c.term.empty()) e["term"] = c.term;
+    else if (c.hasArg) e[valueKey] = c.objectArg ? (ctx ? ctx->WriteObject(c.objectArg.Get()) : Json(c.objectArg->name)) : c.arg.value;
     a.push_back(e);
   }
   return a;

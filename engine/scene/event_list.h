@@ -1,6 +1,8 @@
 #pragma once
-// A list of calls set in scene data ("call Door.Open on object Gate") that a component raises,
-// plus listeners added at run time (the buttons' click listeners).
+// A list of calls set in scene data ("call Door.Open on object Gate", "set GameControll.tipToShow
+// on object GameController") that a component raises, plus listeners added at run time (the
+// buttons' click listeners). A text argument or value may name a localization term instead, which
+// is translated into the current language each time the list is raised.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,10 +14,12 @@ namespace engine {
 struct EventCall {
   Ref<GameObject> target;
   std::string component;  // a component type name, or "GameObject" for SetActive
-  std::string operation;
-  bool hasArg = false;
+  std::string operation;  // the operation, or the field when setsField
+  bool setsField = false;
+  bool hasArg = false;    // for a set, always true: arg is the value
   OpArg arg;              // object arguments are kept in objectArg
   Ref<GameObject> objectArg;
+  std::string term;       // non-empty: the text argument is this term, translated when raised
 };
 
 class EventList {
@@ -55,7 +59,11 @@ class EventListOf {
 bool CallOperation(Component* c, std::string_view operation, const OpArg& arg, bool hasArg, Json* result,
                    std::string& error);
 
-// In scene data: [{"target": "Gate", "call": "Door.Open", "arg": 2}, ...]
+// In scene data: [{"target": "Gate", "call": "Door.Open", "arg": 2},
+//                 {"target": "GameController", "set": "GameControll.tipToShow", "term": "Level1Stair"},
+//                 {"target": "GameController", "set": "GameControll.m_TipShowTime", "value": 5}, ...]
+// Each call is checked when the scene loads: the component, the operation or field, and that the
+// argument or value is of the kind the operation or field takes ("term" only where text is).
 template <> struct Codec<EventList> {
   static std::string Kind() { return "event list"; }
   static bool Read(const Json& j, EventList& v, ReadContext* ctx, std::string& err);

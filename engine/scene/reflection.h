@@ -44,6 +44,8 @@ struct FieldInfo {
   // self: the Component* for component types, the record itself for records.
   std::function<bool(void* self, const Json& value, ReadContext* ctx, std::string& error)> read;
   std::function<Json(const void* self, WriteContext* ctx)> write;
+  // Reads the value into a scratch copy: whether it fits this field, without touching any object.
+  std::function<bool(const Json& value, ReadContext* ctx, std::string& error)> check;
 };
 
 // The one argument of an operation called by name; object arguments come resolved.
@@ -58,6 +60,8 @@ struct OpInfo {
   std::string argKind;
   bool returnsValue = false;
   std::function<Json(Component* self, const OpArg& arg, std::string& error)> invoke;
+  // Whether a value fits the argument (object arguments are resolved by the caller instead).
+  std::function<bool(const Json& value, std::string& error)> checkArg;
 };
 
 struct TypeInfo {

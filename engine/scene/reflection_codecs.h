@@ -292,6 +292,10 @@ void TypeBuilder<T>::Field(const char* name, V T::*member) {
     else obj = static_cast<const T*>(self);
     return Codec<V>::Write(obj->*member, ctx);
   };
+  f.check = [](const Json& j, ReadContext* ctx, std::string& err) {
+    V scratch{};
+    return Codec<V>::Read(j, scratch, ctx, err);
+  };
   info_.fields.push_back(std::move(f));
 }
 
@@ -325,7 +329,18 @@ void TypeBuilder<T>::AddOp(const char* name, F call) {
   OpInfo op;
   op.name = name;
   op.arity = static_cast<int>(sizeof...(A));
-  if constexpr (sizeof...(A) == 1) op.argKind = (detail::ArgKind<A>(), ...);
+  if constexpr (sizeof...(A) == 1) {
+    op.argKind = (detail::ArgKind<A>(), ...);
+    op.checkArg = [](const Json& j, std::string& err) {
+      using D = std::decay_t<std::tuple_element_t<0, std::tuple<A...>>>;
+      if constexpr (std::is_same_v<D, GameObject*>) {
+        return true;
+      } else {
+        D scratch{};
+        return Codec<D>::Read(j, scratch, nullptr, err);
+      }
+    };
+  }
   op.returnsValue = !std::is_void_v<R> && !std::is_same_v<R, Task>;
   std::string opName = name;
   op.invoke = [call, opName](Component* self, const OpArg& arg, std::string& err) -> Json {
