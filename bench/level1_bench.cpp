@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/synth/synthesized_clips.h"
 #include "engine/files/data_folders.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
@@ -15,6 +16,8 @@ void BM_Level1Walking(benchmark::State& state) {
   auto data = std::filesystem::temp_directory_path() / "murk-level1-bench";
   engine::StoreReset(data);
   engine::World::Get().Reset();
+  // As a headless run does: the clips' names and lengths, so the sources time their sounds.
+  engine::SynthesizedClips::RegisterAll({.samples = false, .diskCache = false});
   if (!engine::SceneManager::LoadScene("Level 1")) {
     state.SkipWithError("Level 1 did not load");
     return;

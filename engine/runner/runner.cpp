@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/audio/synth/synthesized_clips.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/files/json.h"
@@ -517,6 +518,8 @@ int Run(const std::string& scriptName, const std::string* scriptText, const Runn
   Random::InitState(o.seed);
   Log::ClearCapture();  // `print log` and `expect log contains` see this run only
   Runner runner(o, out);
+  // No sound is made here, but sources still time their clips: the names and lengths are enough.
+  SynthesizedClips::RegisterAll({.samples = false, .diskCache = false});
   if (!o.scene.empty() && !SceneManager::LoadScene(o.scene)) {
     err << "scene '" << o.scene << "' could not be loaded:\n";
     for (auto& e : SceneManager::LastErrors()) err << "  " << e.ToString() << "\n";
