@@ -12,6 +12,8 @@ class NavInputBuilder {
   void AddFloor(float minX, float minZ, float maxX, float maxZ, float y = 0, NavArea area = kNavAreaWalkable);
   // A solid box with all six faces outward.
   void AddBox(Vec3 min, Vec3 max, NavArea area = kNavAreaWalkable);
+  // The same turned by rotation about its centre; its top face (+y before turning) gets topArea.
+  void AddBox(Vec3 center, Vec3 size, Quat rotation, NavArea area, NavArea topArea);
 
   NavBuildInput& Input() { return input_; }
   const NavBuildInput& Input() const { return input_; }

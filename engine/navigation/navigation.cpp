@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/files/data_folders.h"
+#include "engine/navigation/nav_level_input.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/level_geometry.h"
 #include "engine/time/time.h"
@@ -29,15 +30,10 @@ std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float maxDistance) {
 NavPath Navigation::CalculatePath(Vec3 from, Vec3 to) { return Get().mesh_.CalculatePath(from, to); }
 
 void Navigation::Rebuild() {
-  NavBuildInput input;
-  for (auto& scene : World::Get().Scenes()) {
-    if (!scene->geometry) continue;
-    for (const GeometryMesh& m : scene->geometry->meshes) {
-      auto base = static_cast<uint32_t>(input.vertices.size());
-      input.vertices.insert(input.vertices.end(), m.vertices.begin(), m.vertices.end());
-      for (uint32_t i : m.indices) input.indices.push_back(base + i);
-    }
-  }
+  NavInputBuilder builder;
+  for (auto& scene : World::Get().Scenes())
+    if (scene->geometry) AddLevelGeometry(builder, *scene->geometry);
+  NavBuildInput& input = builder.Input();
   if (input.indices.empty()) {
     mesh_.Clear();
     return;
