@@ -6,6 +6,21 @@
 
 namespace engine {
 
+namespace {
+// Source-over compositing of one colour with coverage a onto a pixel.
+void BlendOver(uint8_t* px, Color color, float a) {
+  float dstA = static_cast<float>(px[3]) / 255.f;
+  float outA = a + dstA * (1 - a);
+  const float src[3] = {color.r, color.g, color.b};
+  for (int c = 0; c < 3; ++c) {
+    float dst = static_cast<float>(px[c]) / 255.f;
+    float v = outA > 0 ? (Clamp01(src[c]) * a + dst * dstA * (1 - a)) / outA : 0;
+    px[c] = static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
+  }
+  px[3] = static_cast<uint8_t>(std::lround(Clamp01(outA) * 255));
+}
+}  // namespace
+
 void PaintLayer(RgbaImage& image, Color color, const IconRegion& region) {
   constexpr int kSamples = 4;
   for (int y = 0; y < image.height; ++y)
@@ -17,18 +32,17 @@ void PaintLayer(RgbaImage& image, Color color, const IconRegion& region) {
           float v = 1 - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) / static_cast<float>(image.height);
           hits += region({u, v}) ? 1 : 0;
         }
-      if (!hits) continue;
-      float a = color.a * static_cast<float>(hits) / (kSamples * kSamples);
-      uint8_t* px = image.At(x, y);
-      float dstA = static_cast<float>(px[3]) / 255.f;
-      float outA = a + dstA * (1 - a);
-      const float src[3] = {color.r, color.g, color.b};
-      for (int c = 0; c < 3; ++c) {
-        float dst = static_cast<float>(px[c]) / 255.f;
-        float v = outA > 0 ? (Clamp01(src[c]) * a + dst * dstA * (1 - a)) / outA : 0;
-        px[c] = static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
-      }
-      px[3] = static_cast<uint8_t>(std::lround(Clamp01(outA) * 255));
+      if (hits) BlendOver(image.At(x, y), color, color.a * static_cast<float>(hits) / (kSamples * kSamples));
+    }
+}
+
+void PaintShade(RgbaImage& image, const IconShade& shade) {
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(image.width);
+      float v = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(image.height);
+      Color c = shade({u, v});
+      if (c.a > 0) BlendOver(image.At(x, y), c, Clamp01(c.a));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/ui/draw/damage_sprites.h"
 #include "engine/ui/draw/icon_painter.h"
 
 namespace engine {
@@ -107,12 +108,20 @@ void Pause(RgbaImage& img) {
 void Circle(RgbaImage& img) { PaintLayer(img, Color::White(), [](Vec2 p) { return InCircle(p, {0.5f, 0.5f}, 0.49f); }); }
 void Ring(RgbaImage& img) { PaintLayer(img, Color::White(), [](Vec2 p) { return InRing(p, {0.5f, 0.5f}, 0.49f, 0.43f); }); }
 
-const std::map<std::string, void (*)(RgbaImage&), std::less<>>& Recipes() {
-  static const std::map<std::string, void (*)(RgbaImage&), std::less<>> recipes = {
-      {"flashlight", Flashlight}, {"interact", Hand}, {"hand", Hand},     {"run", Run},
-      {"heart", Heart},           {"battery", Battery}, {"radar", Radar}, {"gem", Gem},
-      {"gold", Gold},             {"crouch", Crouch}, {"pause", Pause},   {"circle", Circle},
-      {"ring", Ring},
+struct Recipe {
+  void (*paint)(RgbaImage&);
+  int width = UISprites::kSize, height = UISprites::kSize;
+};
+
+const std::map<std::string, Recipe, std::less<>>& Recipes() {
+  static const std::map<std::string, Recipe, std::less<>> recipes = {
+      {"flashlight", {Flashlight}}, {"interact", {Hand}},   {"hand", {Hand}},   {"run", {Run}},
+      {"heart", {Heart}},           {"battery", {Battery}}, {"radar", {Radar}}, {"gem", {Gem}},
+      {"gold", {Gold}},             {"crouch", {Crouch}},   {"pause", {Pause}}, {"circle", {Circle}},
+      {"ring", {Ring}},
+      // Full-screen pictures, in the screen's shape.
+      {"blood_frame", {PaintBloodFrame, kDamageSpriteWidth, kDamageSpriteHeight}},
+      {"blur_smear", {PaintBlurSmear, kDamageSpriteWidth, kDamageSpriteHeight}},
   };
   return recipes;
 }
@@ -124,8 +133,8 @@ const RgbaImage* UISprites::Get(std::string_view name) {
   if (auto it = made.find(name); it != made.end()) return it->second.get();
   auto recipe = Recipes().find(name);
   if (recipe == Recipes().end()) return nullptr;
-  auto img = std::make_unique<RgbaImage>(kSize, kSize);
-  recipe->second(*img);
+  auto img = std::make_unique<RgbaImage>(recipe->second.width, recipe->second.height);
+  recipe->second.paint(*img);
   return made.emplace(std::string(name), std::move(img)).first->second.get();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The sprites widgets name, made by code: the HUD's icons (flashlight, interact hand, run arrow,
-// heart, battery, radar, gem, gold) and the shapes the touch controls are built from. Each is drawn
+// heart, battery, radar, gem, gold), the shapes the touch controls are built from, and the damage
+// screen's full-screen blood frame and smear (damage_sprites.h). Each is drawn
 // once, on first use, in its own colours; a widget's colour multiplies it.
 #include <string>
 #include <string_view>

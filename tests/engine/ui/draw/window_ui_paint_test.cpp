@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/scene/scene_file.h"
 #include "engine/ui/draw/gl_ui_painter.h"
 #include "engine/ui/draw/ui_drawer.h"
 #include "engine/ui/text.h"
@@ -93,6 +94,24 @@ TEST_F(WindowUIPaint, FixtureSceneShowsItsColoursWhereTheWidgetsAre) {
   EXPECT_GT(heart[0], 150);
   EXPECT_LT(heart[1], 80);
   EXPECT_GT(Ink(img, {0, 300, 640, 60}), 200);  // the title's letters
+}
+
+TEST_F(WindowUIPaint, DamageScreenFramesTheViewInBloodAndSmearsIt) {
+  GameObject* screen = Instantiate(TemplateRef{"templates/damage_screen.json"});
+  ASSERT_NE(screen, nullptr);
+  Image* blood = screen->transform().Find("BloodFrame")->gameObject()->GetComponent<Image>();
+  Image* blur = screen->transform().Find("BlurImage")->gameObject()->GetComponent<Image>();
+  blood->color.a = 1;
+  blur->color.a = 0.6f;
+  blur->SetEnabled(true);
+  RgbaImage hurt = Paint("damage_screen");
+  blur->SetEnabled(false);
+  RgbaImage bloodOnly = Paint("damage_screen_blood");
+  const uint8_t* corner = Px(bloodOnly, 4, 4);
+  EXPECT_GT(corner[0], 2 * corner[1] + 20);  // dark red in the corner
+  ExpectColor(bloodOnly, kW / 2, kH / 2, 20, 20, 20);  // the view itself stays clear
+  const uint8_t* hazy = Px(hurt, kW / 2, kH / 2);
+  EXPECT_GT(hazy[0], 40);  // the smear pales it
 }
 
 TEST_F(WindowUIPaint, JapaneseAndThaiTextsDrawTheirLetters) {
