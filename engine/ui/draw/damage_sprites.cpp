@@ -87,11 +87,12 @@ void PaintBlurSmear(RgbaImage& image) {
   const TileNoise noise(SeedFromName("blur_smear"));
   PaintShade(image, [&](Vec2 p) {
     float edge = EdgeDistance(p);
-    // Long sideways streaks, as if wiped across the eyes, heavier away from the centre.
-    float streak = noise.Value(p.x, p.y, 3, 28);
+    // A few soft sideways wipes, as if smeared across the eyes, broken up so they read as smudges
+    // rather than lines, and a haze that thickens away from the centre.
+    float wipe = noise.Value(p.x + 0.3f * noise.Value(p.x, p.y, 3), p.y, 2, 7);
     float smudge = noise.Fbm(p.x, p.y, 4, 3);
-    float outer = 1 - Smooth(0.08f, 0.42f, edge);
-    float a = 0.22f + 0.38f * outer + 0.3f * Smooth(0.45f, 0.85f, streak) * (0.4f + 0.6f * smudge);
+    float outer = 1 - Smooth(0.05f, 0.45f, edge);
+    float a = 0.26f + 0.4f * outer + 0.22f * Smooth(0.4f, 0.9f, wipe) * smudge;
     float shade = 0.82f + 0.18f * smudge;
     return Color{shade, shade * 0.97f, shade * 0.9f, Clamp01(a)};
   });

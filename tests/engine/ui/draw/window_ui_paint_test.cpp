@@ -111,7 +111,7 @@ TEST_F(WindowUIPaint, DamageScreenFramesTheViewInBloodAndSmearsIt) {
   EXPECT_GT(corner[0], 2 * corner[1] + 20);  // dark red in the corner
   ExpectColor(bloodOnly, kW / 2, kH / 2, 20, 20, 20);  // the view itself stays clear
   const uint8_t* hazy = Px(hurt, kW / 2, kH / 2);
-  EXPECT_GT(hazy[0], 40);  // the smear pales it
+  EXPECT_GT(hazy[0], 30);  // the smear pales it (the background is 20)
 }
 
 TEST_F(WindowUIPaint, JapaneseAndThaiTextsDrawTheirLetters) {
