@@ -4,5 +4,9 @@
 
 namespace {
 // Named before any scene file is read, so templates can say "layer": "Player".
-const bool kDefined = (engine::Layers::Define(GameLayers::Player, GameLayers::PlayerName), true);
+const bool kDefined = [] {
+  engine::Layers::Define(GameLayers::Interactable, GameLayers::InteractableName);
+  engine::Layers::Define(GameLayers::Player, GameLayers::PlayerName);
+  return true;
+}();
 }  // namespace

@@ -1,7 +1,11 @@
 #pragma once
-// The game's own physics layers, beside the engine's built-in ones ("Default", "Ignore Raycast", ...).
-// Monster senses and volumes find the player by the "Player" layer; a hiding player leaves it.
+// The game's own physics layers, beside the engine's built-in ones ("Default", "Ignore Raycast", ...),
+// named so that scene files can use them.
 namespace GameLayers {
+// Usable world objects: what the interaction rays look for (bit value 8).
+inline constexpr int Interactable = 3;
+inline constexpr const char* InteractableName = "Interactable";
+// Monster senses and volumes find the player by the "Player" layer; a hiding player leaves it.
 inline constexpr int Player = 8;
 inline constexpr const char* PlayerName = "Player";
 inline constexpr const char* DefaultName = "Default";

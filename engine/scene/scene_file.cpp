@@ -77,7 +77,15 @@ class Builder : public ReadContext {
   std::vector<Ref<GameObject>> created_;
   std::vector<FieldJob> jobs_;
   Scope* resolving_ = nullptr;
+  std::map<std::string, Ref<GameObject>> standIns_;  // objects left out for a survivor, by name
 };
+
+// A root object that survives scene loads and carries the tag, or null.
+GameObject* Survivor(const std::string& tag) {
+  for (GameObject* r : World::Get().PersistentScene()->RootObjects())
+    if (r->tag == tag) return r;
+  return nullptr;
+}
 
 bool Builder::ApplyTransformKeys(GameObject* go, const Json& e, const std::string& file, const std::string& place) {
   bool ok = true;
@@ -164,7 +172,7 @@ GameObject* Builder::BuildObject(const Json& e, Transform* parent, const std::st
                                  Scope* scope, int depth) {
   if (!e.is_object()) { Error(file, place, "expected an object"); return nullptr; }
   static const char* plainKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale", "at",
-                                    "components", "children"};
+                                    "components", "children", "onlyIfAbsent"};
   bool isTemplate = e.contains("template");
   for (auto& [k, _] : e.items()) {
     bool known = std::find(std::begin(plainKeys), std::end(plainKeys), k) != std::end(plainKeys) ||
@@ -172,6 +180,21 @@ GameObject* Builder::BuildObject(const Json& e, Transform* parent, const std::st
     if (!known) Error(file, place + "." + k, isTemplate ? "unknown key" : "unknown key (\"overrides\" needs \"template\")");
   }
 
+  if (e.contains("onlyIfAbsent")) {
+    if (!e["onlyIfAbsent"].is_string()) {
+      Error(file, place + ".onlyIfAbsent", "expected the tag of a surviving object");
+      return nullptr;
+    }
+    if (GameObject* survivor = Survivor(e["onlyIfAbsent"].get<std::string>())) {
+      // The survivor stands in for the object, also where the file refers to it by name.
+      std::string name = e.value("name", std::string());
+      if (name.empty() && isTemplate && e["template"].is_string())
+        if (const Json* doc = SceneFile::Template(e["template"].get<std::string>(), errors_))
+          name = doc->value("name", std::string());
+      if (!name.empty()) standIns_[name] = survivor;
+      return nullptr;
+    }
+  }
   GameObject* go = nullptr;
   if (isTemplate) {
     if (!e["template"].is_string()) { Error(file, place + ".template", "expected a template path"); return nullptr; }
@@ -271,6 +294,11 @@ GameObject* Builder::ResolveObject(const Json& ref, std::string& error) {
   for (GameObject* go : all)
     if (go->name == name) matches.push_back(go);
   if (matches.size() == 1) return matches[0];
+  if (matches.empty())
+    if (auto it = standIns_.find(head); it != standIns_.end() && it->second) {
+      if (slash == std::string::npos) return it->second.Get();
+      if (Transform* t = it->second->transform().Find(name.substr(slash + 1))) return t->gameObject();
+    }
   error = matches.empty() ? "no object named '" + name + "' in this file"
                           : "several objects are named '" + name + "': use a path \"Parent/Child\"";
   return nullptr;

@@ -1,0 +1,80 @@
+#include "interaction/interaction_raycaster.h"
+
+#include "core/interaction_message.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/time/time.h"
+
+MURK_REGISTER(InteractionRaycaster)
+
+namespace {
+constexpr const char* kLoopName = "RaycastRoutine";
+constexpr const char* kCooldownName = "InteractionCooldown";
+}  // namespace
+
+void InteractionRaycaster::OnEnable() {
+  // A cooldown cut short while switched off (its object deactivated) would otherwise leave every
+  // later press ignored; a fresh enable starts ready.
+  StopCoroutine(kCooldownName);
+  isReadyToInteract = true;
+  // Sequences outlive a component switch-off, so the old loop is stopped here too: a re-enable
+  // must leave exactly one loop running.
+  StopCoroutine(loop_);
+  loop_ = StartCoroutine(RaycastRoutine(), kLoopName);
+}
+
+void InteractionRaycaster::OnDisable() {
+  StopCoroutine(loop_);
+  loop_ = {};
+}
+
+size_t InteractionRaycaster::RunningLoops() const { return loop_.IsRunning() ? 1 : 0; }
+
+void InteractionRaycaster::Update() {
+  // Key E (and the controller's A) feed the "Interact" button; it presses the on-screen button
+  // only while that is shown, so it uses exactly what a tap would. Nothing is used while paused.
+  if (engine::Time::timeScale() == 0 || !engine::Input::GetButtonDown("Interact")) return;
+  if (engine::Button* b = interactionButton.Get(); b && b->gameObject()->activeInHierarchy()) b->Click();
+}
+
+engine::Task InteractionRaycaster::RaycastRoutine() {
+  for (;;) {
+    co_await engine::Wait(kRayInterval);
+    Look();
+  }
+}
+
+void InteractionRaycaster::Look() {
+  engine::Vec3 forward = transform().forward();
+  engine::Vec3 direction = forward.Length() < 0.00001f ? engine::Vec3{} : forward / forward.Length();
+  engine::RaycastHit hit;
+  bool found = engine::Physics::Raycast(transform().position(), direction, &hit, interactDistance,
+                                        interactionLayer.value);
+  engine::Button* button = interactionButton.Get();
+  if (!button) return;
+  if (found) {
+    button->gameObject()->SetActive(true);
+    button->onClick.RemoveAllListeners();
+    engine::Ref<engine::GameObject> target(hit.gameObject());
+    engine::Ref<InteractionRaycaster> self(this);
+    button->onClick.AddListener([self, target] {
+      if (InteractionRaycaster* r = self.Get()) r->InteractWithObject(target.Get());
+    });
+  } else {
+    button->gameObject()->SetActive(false);
+  }
+}
+
+void InteractionRaycaster::InteractWithObject(engine::GameObject* interactableObject) {
+  if (!isReadyToInteract) return;
+  InteractEvent(interactableObject);
+  StartCoroutine(InteractionCooldown(), kCooldownName);
+}
+
+void InteractionRaycaster::InteractEvent(engine::GameObject* interactObject) { SendInteraction(interactObject); }
+
+engine::Task InteractionRaycaster::InteractionCooldown() {
+  isReadyToInteract = false;
+  co_await engine::Wait(kCooldown);
+  isReadyToInteract = true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A door out of the level: it records the destination's unlock, tells the game controller where
+// the player is going, drops the loading curtain and opens the loading screen.
+#include <string>
+
+#include "engine/scene/game_object.h"
+
+class GoToLevel : public engine::Component {
+  MURK_COMPONENT(GoToLevel, engine::Component)
+ public:
+  MURK_FIELD(engine::Ref<engine::GameObject>, gameControlVar);
+  MURK_FIELD(std::string, levelToGo);
+  MURK_FIELD(engine::Ref<engine::GameObject>, player);
+
+  void EnterDoor();
+  MURK_OP(EnterDoor)
+  void SendLevelEvent(std::string levelToGo);
+  MURK_OP(SendLevelEvent)
+
+  void Start() override;
+
+ private:
+  void FindPartners();
+};

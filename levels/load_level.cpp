@@ -1,0 +1,146 @@
+#include "levels/load_level.h"
+
+#include "core/level_keys.h"
+#include "core/tags.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/packages/localization_terms.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/store/cloud_save_store.h"
+#include "engine/store/preference_store.h"
+#include "levels/loading_curtain.h"
+#include "play/game_controll.h"
+
+MURK_REGISTER(LoadLevel)
+
+using engine::GameObject;
+using engine::Log;
+using engine::PreferenceStore;
+
+namespace {
+
+constexpr const char* kTrueEnd = "Level 9223372036854775807";
+
+// The player may arrive switched off; the tag lookup of active objects would miss him.
+GameObject* FindWithTagIncludingInactive(const char* tag) {
+  GameObject* found = nullptr;
+  engine::World::Get().ForEachObject([&](GameObject* go) {
+    if (!found && go->CompareTag(tag)) found = go;
+  });
+  return found;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 0;
+}
+
+}  // namespace
+
+engine::Color LoadLevel::ColorFromHex(const std::string& hex) {
+  auto channel = [&](size_t i) {
+    if (hex.size() < i + 2) return 0.f;
+    return static_cast<float>(HexDigit(hex[i]) * 16 + HexDigit(hex[i + 1])) / 255.f;
+  };
+  return {channel(0), channel(2), channel(4), 1};
+}
+
+void LoadLevel::Awake() {
+  mainCamera = GameObject::FindWithTag(Tags::MainCamera);
+  gameControlVar = GameObject::FindWithTag(Tags::GameController);
+  player = FindWithTagIncludingInactive(Tags::Player);
+  if (GameObject* cam = mainCamera.Get()) colorGrader = cam->GetComponent("ColorGrading");
+  if (GameObject* p = player.Get(); p && !p->activeSelf()) p->SetActive(true);
+}
+
+void LoadLevel::Start() {
+  std::vector<std::string> messages;
+  for (int i = 1; i <= kPhraseCount; ++i)
+    messages.push_back(engine::LocalizationTerms::Translate("Message" + std::to_string(i)).value_or(""));
+  randomPhrase = messages[engine::Random::Range(0, kPhraseCount)];
+  adsPassou = true;
+  if (sceneN) StartCoroutine(LoadLevelByStore(), "LoadLevelByStore");
+  else StartCoroutine(LoadLevelByController(), "LoadLevelByController");
+}
+
+void LoadLevel::ShowPhrase() { ShowLoadingCurtain(player.Require("LoadLevel.player"), randomPhrase); }
+
+bool LoadLevel::BeginLoading(const std::string& destination) {
+  if (!engine::SceneManager::SceneExists(destination)) {
+    Log::Error("The loading screen has no scene '{}' to load; nothing was recorded", destination);
+    return false;
+  }
+  loading_ = engine::SceneManager::LoadSceneAsync(destination);
+  return !loading_->isDone;
+}
+
+// A file with mistakes fails while it is read; the level counts as reached only once it was read.
+bool LoadLevel::SceneRead() const { return loading_->progress >= 0.9f && !loading_->failed; }
+
+void LoadLevel::SetBackground(engine::Color c) {
+  if (GameObject* cam = mainCamera.Get())
+    if (auto* camera = cam->GetComponent<engine::Camera>()) camera->backgroundColor = c;
+}
+
+void LoadLevel::ListenerOn() {
+  GameObject* p = player.Get();
+  auto* pc = p ? p->GetComponent<PlayerController>() : nullptr;
+  if (engine::AudioListener* al = pc ? pc->playerAL.Get() : nullptr) al->SetEnabled(true);
+}
+
+engine::Task LoadLevel::LoadLevelByController() {
+  ShowPhrase();
+  co_await engine::Wait(kPhraseTime);
+  GameControll* gc = nullptr;
+  if (GameObject* g = gameControlVar.Require("LoadLevel.gameControlVar")) gc = g->GetComponent<GameControll>();
+  std::string destination = gc ? gc->loadLevel : std::string();
+  if (!BeginLoading(destination)) co_return;
+  while (!loading_->isDone) {
+    if (SceneRead()) {
+      if (destination == kTrueEnd) SetBackground({1, 1, 1, 1});
+      if (destination == "The PoolRooms") {
+        SetBackground(ColorFromHex(hexColor));
+      } else if (GameObject* cam = mainCamera.Get()) {
+        if (auto* camera = cam->GetComponent<engine::Camera>()) camera->farClipPlane = 400;
+      }
+      if (destination == "Level 2") SetBackground({0, 0, 0, 1});
+      ListenerOn();
+      PreferenceStore::SetString(destination, "Unlocked");
+      PreferenceStore::SetString("LastLevel", destination);
+      PreferenceStore::Save();
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Task LoadLevel::LoadLevelByStore() {
+  ShowPhrase();
+  co_await engine::Wait(kPhraseTime);
+  std::string destination = PreferenceStore::HasKey("LevelLoad") ? PreferenceStore::GetString("LevelLoad") : "Level 0";
+  if (!BeginLoading(destination)) co_return;
+  while (!loading_->isDone) {
+    if (SceneRead()) {
+      if (destination == kTrueEnd) {
+        engine::CloudSaveStore::Set("LastLevel", 1);
+        engine::CloudSaveStore::Save();
+        SetBackground({1, 1, 1, 1});
+      }
+      if (destination == "The PoolRooms") SetBackground(ColorFromHex(hexColor));
+      if (destination == "Level 2") SetBackground({0, 0, 0, 1});
+      ListenerOn();
+      PreferenceStore::SetInt(destination, 1);
+      PreferenceStore::SetString("LastLevel", destination);
+      PreferenceStore::Save();
+      if (const LevelKey* k = FindLevelKey(destination)) {
+        engine::CloudSaveStore::Set(k->cloudFlag, 1);
+        engine::CloudSaveStore::Save();
+        if (destination == "Level 0") Log::Message("savedLevel0");
+      }
+      PreferenceStore::SetInt(destination, 1);
+    }
+    co_await engine::NextFrame();
+  }
+}
