@@ -26,6 +26,7 @@ void InteractionRaycaster::OnEnable() {
 void InteractionRaycaster::OnDisable() {
   StopCoroutine(loop_);
   loop_ = {};
+  offering_ = false;
 }
 
 size_t InteractionRaycaster::RunningLoops() const { return loop_.IsRunning() ? 1 : 0; }
@@ -53,6 +54,7 @@ void InteractionRaycaster::Look() {
   engine::Button* button = interactionButton.Get();
   if (!button) return;
   if (found) {
+    offering_ = true;
     button->gameObject()->SetActive(true);
     button->onClick.RemoveAllListeners();
     engine::Ref<engine::GameObject> target(hit.gameObject());
@@ -60,7 +62,10 @@ void InteractionRaycaster::Look() {
     button->onClick.AddListener([self, target] {
       if (InteractionRaycaster* r = self.Get()) r->InteractWithObject(target.Get());
     });
-  } else {
+  } else if (offering_) {
+    // Only an offer of its own is withdrawn: the same button is taken over by volumes (a locker,
+    // a stair) while the ray meets nothing, and their offer must stand.
+    offering_ = false;
     button->gameObject()->SetActive(false);
   }
 }

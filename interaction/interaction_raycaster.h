@@ -35,4 +35,5 @@ class InteractionRaycaster : public engine::Component {
  private:
   void Look();
   engine::Coroutine loop_;
+  bool offering_ = false;  // the button shows because this ray found something
 };

@@ -40,6 +40,22 @@ TEST_F(RaycasterTest, NothingOnTheLayersInSightHidesTheButton) {
   EXPECT_FALSE(ButtonShown());
 }
 
+TEST_F(RaycasterTest, AButtonOfferedByAVolumeStandsWhileTheRayMeetsNothing) {
+  // A locker's volume offers the same button while the player looks at nothing usable.
+  Turn(180);
+  Seconds(0.3f);
+  Object("UseButton")->SetActive(true);
+  Seconds(0.5f);
+  EXPECT_TRUE(ButtonShown()) << "the ray withdrew an offer that was not its own";
+
+  // Its own offer is still withdrawn when the gaze leaves the crate.
+  Turn(0);
+  Seconds(0.22f);
+  Turn(180);
+  Seconds(0.22f);
+  EXPECT_FALSE(ButtonShown());
+}
+
 struct PressCase {
   const char* name;
   float gap;  // seconds between the two presses
