@@ -1,5 +1,8 @@
 #include "engine/scene/object.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <unordered_map>
 
 #include "engine/base/log.h"
@@ -34,7 +37,11 @@ Object* Object::FindById(int id) {
 }
 
 void ReportMissingReference(const char* typeName, const char* what) {
-  Log::Error("Missing reference ({}): {}", typeName, what);
+  // typeid names are mangled ("16PlayerController"); the log should read as the class is called.
+  int status = 0;
+  char* readable = abi::__cxa_demangle(typeName, nullptr, nullptr, &status);
+  Log::Error("Missing reference ({}): {}", status == 0 && readable ? readable : typeName, what);
+  std::free(readable);
 }
 
 }  // namespace engine

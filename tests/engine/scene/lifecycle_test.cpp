@@ -137,6 +137,8 @@ TEST_F(LifecycleTest, DestroyingAParentTakesItsChildrenAndEmptiesRefs) {
   EXPECT_FALSE(rc);
   EXPECT_EQ(rc.Require("child recorder"), nullptr);
   EXPECT_TRUE(engine::Log::Contains("child recorder"));
+  EXPECT_TRUE(engine::Log::Contains("Missing reference (testing_components::Recorder)"))
+      << "the log names the class as it is written, not its mangled name";
 }
 
 TEST_F(LifecycleTest, DelayedDestroyFollowsGameTime) {
