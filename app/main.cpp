@@ -19,13 +19,18 @@ int main(int argc, char** argv) {
   engine::StoreReset(engine::DataFolders::UserDataFolder());
   engine::Log::SetConsole(true, false);
   engine::Log::SetFile((engine::DataFolders::UserDataFolder() / "murkhaven.log").string());
-  if (options.headless) return engine::RunHeadless(options.runner, std::cout, std::cerr);
+  if (options.headless) {
+    // A bare run plays the first level; a script chooses its own scenes.
+    if (options.runner.scene.empty() && options.runner.script.empty()) options.runner.scene = kFirstScene;
+    return engine::RunHeadless(options.runner, std::cout, std::cerr);
+  }
   engine::GameRunOptions game;
   game.scene = options.runner.scene.empty() ? kFirstScene : options.runner.scene;
   game.seed = options.runner.seed;
   game.window.width = options.windowWidth;
   game.window.height = options.windowHeight;
   game.window.fullscreen = options.fullscreen;
+  game.debugView = options.debugView;
   game.screenshot = options.screenshot;
   game.frames = options.runner.frames;
   game.seconds = options.runner.seconds;

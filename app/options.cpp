@@ -45,8 +45,8 @@ bool ToSize(const std::string& s, int& w, int& h) {
 
 // What only one of the two ways to run understands.
 bool CheckCombination(const AppOptions& o, bool windowGiven, bool runnerGiven, std::ostream& err) {
-  if (o.headless && (windowGiven || o.fullscreen || !o.screenshot.empty())) {
-    err << "murkhaven: --window, --fullscreen and --screenshot need the window; leave out --headless\n";
+  if (o.headless && (windowGiven || o.fullscreen || o.debugView || !o.screenshot.empty())) {
+    err << "murkhaven: --window, --fullscreen, --debug-view and --screenshot need the window; leave out --headless\n";
     return false;
   }
   if (!o.headless && runnerGiven) {
@@ -67,6 +67,7 @@ void PrintUsage(std::ostream& out) {
          "  (no options)        open the game window at the first scene\n"
          "  --fullscreen        fill the screen (F11 or Alt+Enter switches while playing)\n"
          "  --window WxH        window size in points (default 1280x720)\n"
+         "  --debug-view        start with the debug view on (F3 switches it while playing)\n"
          "  --scene NAME        start in this scene (default " << kFirstScene << ")\n"
          "  --seed N            seed of the game's random numbers\n"
          "  --data DIR          folder for settings and saves (default $XDG_DATA_HOME/murkhaven)\n"
@@ -103,6 +104,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::ostream& err) {
     }
     else if (a == "--data") { if (!value(o.dataDir)) return false; }
     else if (a == "--fullscreen") o.fullscreen = true;
+    else if (a == "--debug-view") o.debugView = true;
     else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
     else if (a == "--window") {
       if (!value(v)) return false;

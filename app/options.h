@@ -5,9 +5,9 @@
 
 #include "engine/runner/runner.h"
 
-// The scene the windowed game starts in when --scene does not say (the demo, until the splash and
-// menu scenes exist).
-inline constexpr const char* kFirstScene = "Demo";
+// The scene the game starts in when --scene does not say (the first level, until the splash and
+// menu scenes exist); a headless run starts there too unless its script loads a scene itself.
+inline constexpr const char* kFirstScene = "Level 1";
 
 struct AppOptions {
   bool headless = false;
@@ -16,6 +16,7 @@ struct AppOptions {
   engine::RunnerOptions runner;  // scene, seed, frames and seconds serve the window too
   // The window.
   bool fullscreen = false;
+  bool debugView = false;  // colliders, trigger volumes and the walkable mesh drawn from the start
   int windowWidth = 1280, windowHeight = 720;
   std::string screenshot;  // PNG of the last of --frames frames
 };

@@ -11,9 +11,12 @@ constexpr KeyAxisBinding kAxes[] = {
     {"Vertical", "S", "W"},
     {"Vertical", "DownArrow", "UpArrow"},
 };
+// The controls table of the README; scripted keys and the window's keys both come through here.
 constexpr KeyButtonBinding kButtons[] = {
-    {"Run", "LeftShift"}, {"Crouch", "C"},      {"Pause", "P"},
-    {"Interact", "Mouse0"}, {"Submit", "Return"}, {"Cancel", "Escape"},
+    {"Run", "LeftShift"},     {"Crouch", "C"},      {"Crouch", "LeftControl"},
+    {"Pause", "Escape"},      {"Pause", "P"},       {"Interact", "E"},
+    {"Interact", "Mouse0"},   {"Flashlight", "F"},  {"Inventory", "Tab"},
+    {"Inventory", "I"},       {"Submit", "Return"}, {"Cancel", "Escape"},
 };
 constexpr std::string_view kMouseAxes[] = {"Mouse X", "Mouse Y", "Mouse ScrollWheel"};
 }  // namespace

@@ -1,13 +1,16 @@
 #pragma once
-// The development keyboard and mouse map: which raw keys drive which axes and buttons. On phones
-// the on-screen controls feed the same names through virtual axes and SetButton.
+// The keyboard and mouse map: which raw keys drive which axes and buttons, the same for the
+// window's keys and a script's `key` lines. Controllers and the on-screen controls feed the same
+// names through virtual axes and SetButton.
 //
-//   "Horizontal"  A / D, LeftArrow / RightArrow      "Run"       LeftShift
-//   "Vertical"    S / W, DownArrow / UpArrow         "Crouch"    C
-//   "Mouse X"     mouse motion x times 0.1           "Pause"     P
-//   "Mouse Y"     mouse motion y times 0.1           "Interact"  Mouse0
-//   "Mouse ScrollWheel"  wheel notches times 0.1     "Submit"    Return
-//                                                    "Cancel"    Escape
+//   "Horizontal"  A / D, LeftArrow / RightArrow      "Run"         LeftShift
+//   "Vertical"    S / W, DownArrow / UpArrow         "Crouch"      C, LeftControl
+//   "Mouse X"     mouse motion x times 0.1           "Pause"       Escape, P
+//   "Mouse Y"     mouse motion y times 0.1           "Interact"    E, Mouse0
+//   "Mouse ScrollWheel"  wheel notches times 0.1     "Flashlight"  F
+//                                                    "Inventory"   Tab, I
+//                                                    "Submit"      Return
+//                                                    "Cancel"      Escape
 #include <span>
 #include <string_view>
 

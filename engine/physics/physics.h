@@ -54,6 +54,8 @@ class Physics : public System {
   void Unregister(Rigidbody* r);
   // A collider going away: the volumes it was in hear OnTriggerExit now, so none keeps it as inside.
   void EndPairsOf(Collider* c);
+  // The enabled collider components (the debug view draws them).
+  const std::vector<Collider*>& Colliders() const { return colliders_; }
 
   void FixedStep(float dt) override;
   void OnSceneLoaded(Scene* scene) override;

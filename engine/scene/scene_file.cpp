@@ -1,6 +1,7 @@
 #include "engine/scene/scene_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 
@@ -140,6 +141,14 @@ bool Builder::ApplyTransformKeys(GameObject* go, const Json& e, const std::strin
   return ok;
 }
 
+// "type" names the component in scene data, so a component's own field called type (a Light's
+// kind) goes by the component's name plus "Type" there: "lightType".
+std::string OwnTypeFieldKey(const TypeInfo& t) {
+  std::string key = t.name;
+  if (!key.empty()) key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
+  return key + "Type";
+}
+
 void Builder::AddComponents(GameObject* go, const Json& list, const std::string& file, const std::string& place,
                             Scope* scope) {
   if (!list.is_array()) { Error(file, place, "expected a list of components"); return; }
@@ -163,7 +172,8 @@ void Builder::AddComponents(GameObject* go, const Json& list, const std::string&
         else Error(file, cp + ".enabled", "expected true or false");
         continue;
       }
-      jobs_.push_back({Ref<Component>(comp), k, v, file, cp + "." + k, scope});
+      bool ownType = k == OwnTypeFieldKey(*t) && t->FindField("type");
+      jobs_.push_back({Ref<Component>(comp), ownType ? "type" : k, v, file, cp + "." + k, scope});
     }
   }
 }
@@ -240,6 +250,7 @@ void Builder::AddOverrides(GameObject* root, const Json& overrides, const std::s
     if (!t) { Error(file, op, "no child '" + path + "' in the template"); continue; }
     Component* c = t->gameObject()->GetComponent(type);
     if (!c) { Error(file, op, "'" + t->gameObject()->name + "' has no component " + type); continue; }
+    if (field == OwnTypeFieldKey(c->Type()) && c->Type().FindField("type")) field = "type";
     jobs_.push_back({Ref<Component>(c), field, value, file, op, scope});
   }
 }
@@ -423,6 +434,10 @@ class TreeWriter : public WriteContext {
     Json comps = Json::array();
     for (auto& c : go->components()) {
       Json cj = WriteFields(c->Type(), static_cast<const void*>(static_cast<const Component*>(c.get())), this);
+      if (auto own = cj.find("type"); own != cj.end()) {
+        cj[OwnTypeFieldKey(c->Type())] = *own;  // the component's own kind, kept under its scene key
+        cj.erase(own);
+      }
       cj["type"] = c->Type().name;
       cj["enabled"] = c->enabled();
       comps.push_back(std::move(cj));

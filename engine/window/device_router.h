@@ -17,7 +17,7 @@ namespace engine {
 
 class DeviceRouter {
  public:
-  DeviceRouter() : keyboardMouse_(feed_), controllers_(feed_) {}
+  DeviceRouter() : controllers_(feed_) {}
 
   // True when the event was a device's.
   bool Handle(const SDL_Event& e, const ScreenMapping& screen);

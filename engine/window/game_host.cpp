@@ -11,7 +11,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw/dropdown_list.h"
+#include "engine/window/debug_view.h"
 #include "engine/window/screenshot.h"
+#include "engine/window/world_text.h"
 
 namespace engine {
 
@@ -73,6 +75,7 @@ bool GameHost::Open(const WindowSettings& settings, std::string& error) {
     error = "murkhaven: the user interface can't be drawn: " + why + "\n";
     return false;
   }
+  renderer_->SetTextRasterizer(WorldTextRasterizer(ui_->fonts()));
   devices_.SetPressFilter([](Vec2 p) { return PressOpenDropdownList(p); });
   DeviceRouter::DeclareButtons();
   SDL_StopTextInput();  // no text fields: keys are keys, and no input-method window pops up
@@ -124,6 +127,8 @@ bool GameHost::PumpEvents() {
                       (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
                        (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)));
         if (toggle) window_.SetFullscreen(!window_.fullscreen());
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F3 && renderer_)
+          renderer_->SetDebugView(!renderer_->debugView());
         devices_.Handle(e, window_.Mapping());
       }
     }
@@ -138,6 +143,7 @@ void GameHost::DrawFrame(float dt) {
   int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
   window_.ApplyPointer(Input::cursorLockState(), Input::cursorVisible(), World::Get().HasFocus());
   devices_.Update(dt);
+  if (renderer_ && renderer_->debugView()) FillDebugView(renderer_->debugLines());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, w, h);
   glClearColor(0, 0, 0, 1);

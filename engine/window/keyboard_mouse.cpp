@@ -1,33 +1,21 @@
 #include "engine/window/keyboard_mouse.h"
 
-#include <string>
-#include <vector>
-
 #include "engine/input/input_source.h"
 #include "engine/window/key_map.h"
 
 namespace engine {
 
-const std::vector<KeyButton>& WindowKeyButtons() {
-  static const std::vector<KeyButton> table = {
-      {"E", "Interact"}, {"Escape", "Pause"},   {"F", "Flashlight"},
-      {"Tab", "Inventory"}, {"I", "Inventory"}, {"LeftControl", "Crouch"},
-  };
-  return table;
-}
-
 void KeyboardMouse::Key(const SDL_KeyboardEvent& k, bool down, bool& pressed) {
   if (k.repeat) return;  // held keys are held; the model needs no auto-repeat
   std::string_view name = KeyNameForScancode(k.keysym.scancode);
   if (name.empty()) return;
+  // The input model's bindings turn keys into the game's buttons, as they do for scripted keys.
   if (down) {
     InputSource::KeyDown(name);
     pressed = true;
   } else {
     InputSource::KeyUp(name);
   }
-  for (const KeyButton& b : WindowKeyButtons())
-    if (name == b.key) feed_.Set(b.button, std::string("key:") + b.key, down);
 }
 
 bool KeyboardMouse::Handle(const SDL_Event& e, const ScreenMapping& screen, bool& pressed) {

@@ -75,6 +75,7 @@ int RunGame(const GameRunOptions& o, std::ostream& out, std::ostream& err) {
     err << error;
     return 1;
   }
+  host.renderer().SetDebugView(o.debugView);
   bool capture = !o.screenshot.empty();
   GameSound sound;
   sound.Start(!capture);

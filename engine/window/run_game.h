@@ -17,6 +17,7 @@ struct GameRunOptions {
   std::string screenshot;  // with frames: the last frame is written here; frames then take 1/60 s each
   long frames = -1;        // quit after this many frames
   double seconds = -1;     // quit after this many real seconds
+  bool debugView = false;  // colliders, triggers and the walkable mesh over the world from the start
 };
 
 // 0 when the run ended normally, 1 when the window could not open or the screenshot could not be

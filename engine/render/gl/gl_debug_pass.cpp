@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/render/gl/light_selection.h"
 #include "engine/render/gl/shader_sources.h"
 
 namespace engine {
@@ -31,11 +30,9 @@ void GlDebugPass::Draw(const DebugLines& lines, const Mat4& viewProjection) {
   if (verts.empty() || !vao_) return;
   std::vector<float> data;
   data.reserve(verts.size() * 6);
-  for (const DebugVertex& v : verts) {
-    // Bright enough to stay readable after tone mapping and fog-dimmed rooms.
-    Vec3 c = LinearRgb(v.color) * 2.f;
-    data.insert(data.end(), {v.position.x, v.position.y, v.position.z, c.x, c.y, c.z});
-  }
+  // Drawn into the finished image, so the colours come out exactly as given (no fog, grade or tone mapping).
+  for (const DebugVertex& v : verts)
+    data.insert(data.end(), {v.position.x, v.position.y, v.position.z, v.color.r, v.color.g, v.color.b});
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
   program_.Use();

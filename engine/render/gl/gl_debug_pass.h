@@ -1,5 +1,6 @@
 #pragma once
-// Draws the debug view's line lists over a camera's world, hidden by nearer surfaces.
+// Draws the debug view's line lists over a camera's finished image (after post-processing, so their
+// colours stay readable), hidden by nearer surfaces through the world's depth copied into the target.
 #include <string>
 
 #include "engine/render/gl/debug_lines.h"

@@ -11,7 +11,10 @@
 #include "engine/render/gl/gl_framebuffer.h"
 #include "engine/render/gl/gl_post_pass.h"
 #include "engine/render/gl/gl_scene_pass.h"
+#include "engine/render/gl/gl_text_pass.h"
 #include "engine/render/gl/render_environment.h"
+#include "engine/render/gl/render_quality.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/procedural/default_materials.h"
 #include "engine/time/time.h"
 
@@ -21,6 +24,7 @@ struct GLRenderer::Impl {
   GlScenePass scene;
   GlPostPass post;
   GlDebugPass debug;
+  GlTextPass text;
   GlFramebuffer hdr, output, scratch;
 };
 
@@ -61,7 +65,8 @@ bool GLRenderer::Init(std::string& error) {
     Log::Error("GLRenderer: {}", error);
     return false;
   }
-  if (!impl_->scene.Init(error) || !impl_->post.Init(error) || !impl_->debug.Init(error)) {
+  if (!impl_->scene.Init(error) || !impl_->post.Init(error) || !impl_->debug.Init(error) ||
+      !impl_->text.Init(error)) {
     Log::Error("GLRenderer: {}", error);
     return false;
   }
@@ -70,14 +75,15 @@ bool GLRenderer::Init(std::string& error) {
   return true;
 }
 
-void GLRenderer::SetMaxLightsPerObject(int n) { impl_->scene.maxLights = std::clamp(n, 1, kMaxObjectLights); }
+void GLRenderer::SetTextRasterizer(TextRasterizer r) { impl_->text.SetRasterizer(std::move(r)); }
+void GLRenderer::SetMaxLightsPerObject(int n) { maxLights_ = std::clamp(n, 1, kMaxObjectLights); }
 void GLRenderer::SetLevelChunkSize(float metres) { impl_->scene.chunkSize = std::max(1.f, metres); }
 
 void GLRenderer::Render(const RenderFrame& frame) {
   if (!ready_) return;
   Impl& g = *impl_;
   int w = ScreenSize::width(), h = ScreenSize::height();
-  if (!g.hdr.Ensure(w, h, GL_RGBA16F, true) || !g.output.Ensure(w, h, GL_RGBA8, false) ||
+  if (!g.hdr.Ensure(w, h, GL_RGBA16F, true) || !g.output.Ensure(w, h, GL_RGBA8, debugView_) ||
       !g.scratch.Ensure(w, h, GL_RGBA8, false)) {
     Log::Error("GLRenderer: cannot make {} x {} offscreen targets", w, h);
     return;
@@ -88,7 +94,10 @@ void GLRenderer::Render(const RenderFrame& frame) {
   g.scene.SyncLevels(frame.geometry);
   EnvironmentSettings env = CurrentEnvironment();
   std::vector<FrameLight> lights = GatherLights(frame.lights);
-  PostSettings post = PostSettingsFrom(frame.volume);
+  RenderQuality quality = RenderQualityFor(QualitySettings::GetQualityLevel());
+  PostSettings post = LimitedBy(quality, PostSettingsFrom(frame.volume));
+  g.scene.maxLights = std::min(maxLights_, quality.lightsPerObject);
+  g.text.Sync(frame.texts);
 
   g.output.Bind();
   glDisable(GL_SCISSOR_TEST);
@@ -107,10 +116,11 @@ void GLRenderer::Render(const RenderFrame& frame) {
     glScissor(r.x, r.y, r.width, r.height);
     Clear(*view.camera, env);
     g.scene.Draw(view, frame, lights, env, time);
-    if (debugView_) g.debug.Draw(debugLines_, view.projection * view.view);
+    g.text.Draw(view, frame.texts);
     glDisable(GL_SCISSOR_TEST);
     g.post.Apply(g.hdr, g.output, r, post, time);
     g.post.ApplyImageEffects(view.imageEffects, g.output, g.scratch, r, g.scene.textures, time);
+    if (debugView_) DrawDebugLines(r, view.projection * view.view);
   }
   if (present_) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, g.output.fbo());
@@ -123,6 +133,23 @@ void GLRenderer::Render(const RenderFrame& frame) {
   stats_.triangles = g.scene.stats.triangles;
   stats_.levelUploads = g.scene.stats.levelUploads;
   stats_.imageEffectPasses = g.post.effectPasses;
+  stats_.textUploads = g.text.uploads;
+}
+
+void GLRenderer::DrawDebugLines(const PixelRect& r, const Mat4& viewProjection) {
+  Impl& g = *impl_;
+  // The world's depth, so walls hide the lines behind them.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.hdr.fbo());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.output.fbo());
+  glBlitFramebuffer(r.x, r.y, r.x + r.width, r.y + r.height, r.x, r.y, r.x + r.width, r.y + r.height,
+                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  g.output.Bind();
+  glViewport(r.x, r.y, r.width, r.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(r.x, r.y, r.width, r.height);
+  g.debug.Draw(debugLines_, viewProjection);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
 }
 
 std::vector<uint8_t> GLRenderer::ReadPixels(int& width, int& height) const {

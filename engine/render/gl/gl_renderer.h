@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "engine/render/gl/debug_lines.h"
+#include "engine/render/gl/gl_text_pass.h"
 #include "engine/render/render_backend.h"
 
 namespace engine {
+
+struct PixelRect;
 
 struct GLRendererStats {
   int64_t frames = 0;
@@ -20,6 +23,7 @@ struct GLRendererStats {
   size_t triangles = 0;     // last frame
   int levelUploads = 0;     // level geometries uploaded since Init
   int imageEffectPasses = 0;  // since Init
+  int textUploads = 0;        // world-text textures made since Init
 };
 
 class GLRenderer : public RenderBackend {
@@ -41,7 +45,9 @@ class GLRenderer : public RenderBackend {
   DebugLines& debugLines() { return debugLines_; }
   void SetDebugView(bool on) { debugView_ = on; }
   bool debugView() const { return debugView_; }
-  // Lights per draw (1 to 8).
+  // Draws the glyphs of world texts (TextMesh); the window installs one made from its fonts.
+  void SetTextRasterizer(TextRasterizer r);
+  // Lights per draw (1 to 8); the quality level may allow fewer (render_quality.h).
   void SetMaxLightsPerObject(int n);
   // Side in metres of the pieces level geometry is cut into for lighting; applies to levels uploaded later.
   void SetLevelChunkSize(float metres);
@@ -50,10 +56,12 @@ class GLRenderer : public RenderBackend {
 
  private:
   struct Impl;
+  void DrawDebugLines(const PixelRect& r, const Mat4& viewProjection);
   std::unique_ptr<Impl> impl_;
   DebugLines debugLines_;
   GLRendererStats stats_;
   bool ready_ = false, present_ = true, debugView_ = false;
+  int maxLights_ = 8;
 };
 
 }  // namespace engine

@@ -146,6 +146,9 @@ out vec3 vColor;
 void main() {
   vColor = aNormal;
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  // A hair nearer than the surface a line lies on (a floor's walkable mesh, a wall's wireframe),
+  // so it is drawn whole instead of in dashes.
+  gl_Position.z -= 0.0004 * gl_Position.w;
 }
 )";
 

@@ -130,3 +130,39 @@ TEST_F(InputTest, WorldResetClearsInput) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// The controls table: a script's keys press the same buttons as the window's keys.
+TEST_F(InputTest, ScriptedKeysPressTheControlsTablesButtons) {
+  struct Case {
+    const char* key;
+    const char* button;
+  };
+  const Case cases[] = {
+      {"Escape", "Pause"},        {"P", "Pause"},          {"E", "Interact"},       {"Mouse0", "Interact"},
+      {"F", "Flashlight"},        {"Tab", "Inventory"},    {"I", "Inventory"},      {"C", "Crouch"},
+      {"LeftControl", "Crouch"},  {"LeftShift", "Run"},    {"Return", "Submit"},    {"Escape", "Cancel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " -> " + c.button);
+    probe->button = c.button;
+    probe->buttonFrames.clear();
+    Input::PressKey(c.key);
+    Frame();
+    Frame();
+    EXPECT_EQ(probe->buttonFrames, (std::vector<Seen>{kWentDown, kWentUp}));
+  }
+  EXPECT_EQ(Log::Count(LogLevel::Warning), 0) << "every button of the table is known to the model";
+}
+
+TEST_F(InputTest, KeysOfOtherButtonsLeaveAButtonAlone) {
+  probe->button = "Flashlight";
+  for (const char* key : {"E", "Escape", "Tab", "G", "LeftAlt"}) Input::PressKey(key);
+  Frame();
+  EXPECT_EQ(probe->buttonFrames, (std::vector<Seen>{kUp}));
+}
+
+}  // namespace
+}  // namespace engine::test

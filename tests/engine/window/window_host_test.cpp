@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/window/debug_view.h"
 #include "engine/window/screenshot.h"
 #include "tests/engine/window/gl_test_window.h"
 
@@ -251,8 +252,55 @@ TEST_F(WindowProgram, ScreenshotIsAPngOfTheWindowSize) {
   stbi_image_free(px);
 }
 
+// Pixels of a screenshot within a little of a colour.
+int CountNear(const unsigned char* px, int pixels, Color c) {
+  int n = 0;
+  int want[3] = {static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)};
+  for (int i = 0; i < pixels; ++i) {
+    bool near = true;
+    for (int k = 0; k < 3; ++k) near = near && std::abs(px[i * 4 + k] - want[k]) <= 24;
+    n += near;
+  }
+  return n;
+}
+
+TEST_F(WindowProgram, DebugViewDrawsCollidersTriggersAndTheWalkableMeshInTheirColours) {
+  bool display = std::getenv("DISPLAY") != nullptr;
+  std::string env = display ? "" : "env SDL_VIDEODRIVER=offscreen ";
+  struct Counts {
+    int solid = 0, trigger = 0, walkable = 0;
+  };
+  auto shoot = [&](bool debug, Counts& counts) {
+    fs::path shot = dir / (debug ? "debug.png" : "plain.png");
+    Outcome o = RunShell(env + Quoted(program) + " --data " + Quoted(dir) + " --scene 'Level 1' --window 640x360 --frames 120" +
+                         (debug ? " --debug-view" : "") + " --screenshot " + Quoted(shot));
+    if (o.status == 1 && o.output.find("no display") != std::string::npos) GTEST_SKIP() << o.output;
+    ASSERT_EQ(o.status, 0) << o.output;
+    int w = 0, h = 0, channels = 0;
+    unsigned char* px = stbi_load(shot.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(px, nullptr) << "no PNG at " << shot;
+    counts = {CountNear(px, w * h, kDebugSolidColor), CountNear(px, w * h, kDebugTriggerColor),
+              CountNear(px, w * h, kDebugWalkableColor)};
+    stbi_image_free(px);
+  };
+  Counts plain, debug;
+  shoot(false, plain);
+  if (HasFatalFailure() || IsSkipped()) return;
+  shoot(true, debug);
+  if (HasFatalFailure() || IsSkipped()) return;
+  // Level 1 starts facing down the corridor (once its caption has faded): walls, crates and a trigger
+  // volume ahead, the walkable floor below.
+  // Without the view only the HUD's green stamina bar comes near the solid colliders' green.
+  EXPECT_LT(plain.trigger, 20);
+  EXPECT_LT(plain.walkable, 20);
+  EXPECT_GT(debug.solid - plain.solid, 800);
+  EXPECT_GT(debug.trigger, 100);
+  EXPECT_GT(debug.walkable, 300);
+}
+
 TEST_F(WindowProgram, BadWindowOptionsAreRefused) {
   for (const char* args : {"--window 0x10", "--window big", "--headless --window 640x480", "--script x.txt",
+                           "--headless --debug-view",
                            "--screenshot a.png --frames 0"}) {
     Outcome o = RunShell(Quoted(program) + " --data " + Quoted(dir) + " " + args);
     EXPECT_EQ(o.status, 2) << args << "\n" << o.output;

@@ -1,0 +1,24 @@
+#include "engine/render/gl/render_quality.h"
+
+#include <algorithm>
+
+namespace engine {
+
+RenderQuality RenderQualityFor(int level) {
+  switch (std::clamp(level, 0, 2)) {
+    case 0: return {2, false, false};
+    case 1: return {4, true, false};
+    default: return {8, true, true};
+  }
+}
+
+PostSettings LimitedBy(const RenderQuality& q, PostSettings s) {
+  if (!q.bloom) s.bloomIntensity = 0;
+  if (!q.filmEffects) {
+    s.chromaticAberration = 0;
+    s.grainIntensity = 0;
+  }
+  return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// What the quality levels (QualitySettings: Low 0, Medium 1, High 2) change in the GL renderer:
+// how many of the nearest lights light each draw, and which of the costly full-screen effects
+// run. A volume's settings are only ever cut back, never added to.
+#include "engine/render/gl/post_settings.h"
+
+namespace engine {
+
+struct RenderQuality {
+  int lightsPerObject = 8;
+  bool bloom = true;
+  bool filmEffects = true;  // chromatic aberration and film grain
+};
+
+// Out-of-range levels count as the nearest one.
+RenderQuality RenderQualityFor(int level);
+// The volume's effects as this quality draws them.
+PostSettings LimitedBy(const RenderQuality& q, PostSettings s);
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/window/world_text.h"
+
+#include <memory>
+
+#include "engine/render/text_mesh.h"
+#include "engine/ui/draw/text_renderer.h"
+
+namespace engine {
+
+TextRasterizer WorldTextRasterizer(FontSet& fonts) {
+  auto renderer = std::make_shared<TextRenderer>(fonts);
+  return [renderer](const TextMesh& t, int pixelSize) {
+    UITextBlock block;
+    block.text = t.text;
+    block.pixelSize = pixelSize;
+    block.pixelsPerUnit = static_cast<float>(pixelSize) / static_cast<float>(t.fontSize > 0 ? t.fontSize : kTextMeshDefaultFontSize);
+    block.richText = t.richText;
+    // Lines break only where the text breaks them.
+    block.rect = {0, 0, static_cast<float>(TextRenderer::kMaxSide), static_cast<float>(TextRenderer::kMaxSide)};
+    block.alignment = t.alignment == TextMeshAlignment::Center  ? Text::Anchor::UpperCenter
+                      : t.alignment == TextMeshAlignment::Right ? Text::Anchor::UpperRight
+                                                                : Text::Anchor::UpperLeft;
+    RenderedText r = renderer->Render(block, t.color);
+    TextImage out;
+    out.width = r.image.width;
+    out.height = r.image.height;
+    out.rgba = std::move(r.image.pixels);
+    return out;
+  };
+}
+
+}  // namespace engine
