@@ -120,8 +120,8 @@ void GlPostPass::Bloom(const GlFramebuffer& hdr, const PixelRect& rect, const Po
   }
 }
 
-void GlPostPass::Apply(const GlFramebuffer& hdr, GlFramebuffer& output, const PixelRect& rect, const PostSettings& s,
-                       float time) {
+void GlPostPass::Apply(const GlFramebuffer& hdr, const PixelRect& hdrRect, GlFramebuffer& output, const PixelRect& rect,
+                       const PostSettings& s, float time) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -129,7 +129,7 @@ void GlPostPass::Apply(const GlFramebuffer& hdr, GlFramebuffer& output, const Pi
   GlProgram* post = PostFor(features);
   if (!post) post = PostFor(0);
   if (!post) return;
-  if (features & kBloom) Bloom(hdr, rect, s);
+  if (features & kBloom) Bloom(hdr, hdrRect, s);
   output.Bind();
   Viewport(rect);
   post->Use();
@@ -139,7 +139,8 @@ void GlPostPass::Apply(const GlFramebuffer& hdr, GlFramebuffer& output, const Pi
   glBindTexture(GL_TEXTURE_2D, hdr.color());
   post->Set("uScene", 0);
   post->Set("uBloom", 1);
-  post->Set("uSourceRect", SourceRect(rect, hdr.width(), hdr.height()));
+  post->Set("uSourceRect", SourceRect(hdrRect, hdr.width(), hdr.height()));
+  post->Set("uScaled", hdrRect.width != rect.width || hdrRect.height != rect.height ? 1 : 0);
   post->Set("uWidthOverHeight", static_cast<float>(rect.width) / static_cast<float>(rect.height));
   post->Set("uFrameSeed", static_cast<int>(std::fmod(time * 60.f, 65536.f)));
   post->Set("uLensIntensity", s.lensIntensity);

@@ -28,8 +28,10 @@ class GlPostPass {
   GlPostPass& operator=(const GlPostPass&) = delete;
 
   bool Init(std::string& error);
-  // Reads the camera's rect of hdr, writes the same rect of output. Both targets are the same size.
-  void Apply(const GlFramebuffer& hdr, GlFramebuffer& output, const PixelRect& rect, const PostSettings& s, float time);
+  // Reads the camera's rect of hdr (hdrRect: smaller when the world is drawn at a lower render
+  // scale), writes its rect of output, scaling up on the way.
+  void Apply(const GlFramebuffer& hdr, const PixelRect& hdrRect, GlFramebuffer& output, const PixelRect& rect,
+             const PostSettings& s, float time);
   // Runs each known effect material over the rect of output, using scratch (output's size) in between.
   // Unknown materials leave the image as it was and are logged once.
   void ApplyImageEffects(const std::vector<MaterialRef>& effects, GlFramebuffer& output, GlFramebuffer& scratch,

@@ -83,7 +83,11 @@ void GLRenderer::Render(const RenderFrame& frame) {
   if (!ready_) return;
   Impl& g = *impl_;
   int w = ScreenSize::width(), h = ScreenSize::height();
-  if (!g.hdr.Ensure(w, h, GL_RGBA16F, true) || !g.output.Ensure(w, h, GL_RGBA8, debugView_) ||
+  RenderQuality quality = RenderQualityFor(QualitySettings::GetQualityLevel());
+  // The world may be drawn smaller and scaled up by the post pass; UI and output stay sharp.
+  int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * quality.renderScale)));
+  int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * quality.renderScale)));
+  if (!g.hdr.Ensure(sw, sh, GL_RGBA16F, true) || !g.output.Ensure(w, h, GL_RGBA8, debugView_) ||
       !g.scratch.Ensure(w, h, GL_RGBA8, false)) {
     Log::Error("GLRenderer: cannot make {} x {} offscreen targets", w, h);
     return;
@@ -94,7 +98,6 @@ void GLRenderer::Render(const RenderFrame& frame) {
   g.scene.SyncLevels(frame.geometry);
   EnvironmentSettings env = CurrentEnvironment();
   std::vector<FrameLight> lights = GatherLights(frame.lights);
-  RenderQuality quality = RenderQualityFor(QualitySettings::GetQualityLevel());
   PostSettings post = LimitedBy(quality, PostSettingsFrom(frame.volume));
   g.scene.maxLights = std::min(maxLights_, quality.lightsPerObject);
   g.text.Sync(frame.texts);
@@ -108,19 +111,19 @@ void GLRenderer::Render(const RenderFrame& frame) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (const CameraView& view : frame.cameras) {
     if (!view.camera) continue;
-    PixelRect r = CameraRect(*view.camera, w, h);
-    if (r.width <= 0 || r.height <= 0) continue;
+    PixelRect r = CameraRect(*view.camera, w, h), sr = CameraRect(*view.camera, sw, sh);
+    if (r.width <= 0 || r.height <= 0 || sr.width <= 0 || sr.height <= 0) continue;
     g.hdr.Bind();
-    glViewport(r.x, r.y, r.width, r.height);
+    glViewport(sr.x, sr.y, sr.width, sr.height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(r.x, r.y, r.width, r.height);
+    glScissor(sr.x, sr.y, sr.width, sr.height);
     Clear(*view.camera, env);
     g.scene.Draw(view, frame, lights, env, time);
     g.text.Draw(view, frame.texts);
     glDisable(GL_SCISSOR_TEST);
-    g.post.Apply(g.hdr, g.output, r, post, time);
+    g.post.Apply(g.hdr, sr, g.output, r, post, time);
     g.post.ApplyImageEffects(view.imageEffects, g.output, g.scratch, r, g.scene.textures, time);
-    if (debugView_) DrawDebugLines(r, view.projection * view.view);
+    if (debugView_) DrawDebugLines(sr, r, view.projection * view.view);
   }
   if (present_) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, g.output.fbo());
@@ -136,12 +139,12 @@ void GLRenderer::Render(const RenderFrame& frame) {
   stats_.textUploads = g.text.uploads;
 }
 
-void GLRenderer::DrawDebugLines(const PixelRect& r, const Mat4& viewProjection) {
+void GLRenderer::DrawDebugLines(const PixelRect& sr, const PixelRect& r, const Mat4& viewProjection) {
   Impl& g = *impl_;
   // The world's depth, so walls hide the lines behind them.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, g.hdr.fbo());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.output.fbo());
-  glBlitFramebuffer(r.x, r.y, r.x + r.width, r.y + r.height, r.x, r.y, r.x + r.width, r.y + r.height,
+  glBlitFramebuffer(sr.x, sr.y, sr.x + sr.width, sr.y + sr.height, r.x, r.y, r.x + r.width, r.y + r.height,
                     GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   g.output.Bind();
   glViewport(r.x, r.y, r.width, r.height);

@@ -56,7 +56,7 @@ class GLRenderer : public RenderBackend {
 
  private:
   struct Impl;
-  void DrawDebugLines(const PixelRect& r, const Mat4& viewProjection);
+  void DrawDebugLines(const PixelRect& worldRect, const PixelRect& rect, const Mat4& viewProjection);
   std::unique_ptr<Impl> impl_;
   DebugLines debugLines_;
   GLRendererStats stats_;

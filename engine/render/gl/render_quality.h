@@ -1,12 +1,14 @@
 #pragma once
 // What the quality levels (QualitySettings: Low 0, Medium 1, High 2) change in the GL renderer:
-// how many of the nearest lights light each draw, and which of the costly full-screen effects
-// run. A volume's settings are only ever cut back, never added to.
+// the size the world is drawn at (scaled up to the window by the post pass; the UI is always drawn
+// at full size), how many of the nearest lights light each draw, and which of the costly
+// full-screen effects run. A volume's settings are only ever cut back, never added to.
 #include "engine/render/gl/post_settings.h"
 
 namespace engine {
 
 struct RenderQuality {
+  float renderScale = 1;  // of the window's pixels, each way
   int lightsPerObject = 8;
   bool bloom = true;
   bool filmEffects = true;  // chromatic aberration and film grain

@@ -173,6 +173,7 @@ out vec4 fragColor;
 uniform sampler2D uScene;
 uniform sampler2D uBloom;
 uniform vec4 uSourceRect;   // the camera's part of the scene texture, in 0..1
+uniform int uScaled;        // the scene texture is smaller than the target
 uniform float uWidthOverHeight;
 uniform int uFrameSeed;
 uniform float uLensIntensity;
@@ -200,9 +201,10 @@ vec3 Sample(vec2 uv) {
   vec2 st = uSourceRect.xy + uv * uSourceRect.zw;
   vec3 c = texture(uScene, st).rgb;
 #else
-  // Same size, same place: read the texel under the pixel, no filtering.
+  // Same size, same place: read the texel under the pixel, no filtering; a world drawn smaller
+  // (a lower render scale) is filtered up.
   vec2 st = uSourceRect.xy + uv * uSourceRect.zw;
-  vec3 c = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
+  vec3 c = uScaled != 0 ? texture(uScene, st).rgb : texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
 #endif
 #ifdef BLOOM
   c += texture(uBloom, st).rgb * uBloomIntensity * uBloomTint;
