@@ -59,6 +59,13 @@ constexpr std::array kCatalog = {
     ClipRecipe{"water_drip", 4.0f, kLoop, 0.6f, WaterDrip},
     ClipRecipe{"water_flow", 6.0f, kLoop, 0.5f, WaterFlow},
     ClipRecipe{"steam", 4.0f, kLoop, 0.45f, Steam},
+    ClipRecipe{"party_giggle_1", 1.6f, kOnce, 0.75f, PartyGiggle},
+    ClipRecipe{"party_giggle_2", 1.6f, kOnce, 0.75f, PartyGiggle},
+    ClipRecipe{"hound_bark", 1.8f, kLoop, 0.9f, HoundBark},
+    ClipRecipe{"duller_moan_1", 3.2f, kOnce, 0.7f, DullerMoan},
+    ClipRecipe{"duller_moan_2", 3.2f, kOnce, 0.7f, DullerMoan},
+    ClipRecipe{"stealer_mimic_1", 1.6f, kOnce, 0.7f, StealerMimic},
+    ClipRecipe{"stealer_mimic_2", 1.6f, kOnce, 0.7f, StealerMimic},
 };
 }  // namespace
 

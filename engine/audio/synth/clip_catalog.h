@@ -11,6 +11,7 @@
 //   Handling:   click (a switch, the flashlight), ui_click (menus), pickup, paper, typing
 //   Machines:   siren (loop), radar_hum (loop)
 //   Ambience:   drone_office (loop), drone_pool (loop), water_drip (loop), water_flow (loop), steam (loop)
+//   Hunters:    party_giggle_1..2, hound_bark (loop), duller_moan_1..2, stealer_mimic_1..2
 #include <span>
 #include <string_view>
 

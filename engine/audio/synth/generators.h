@@ -60,4 +60,10 @@ void WaterDrip(SynthRandom& rng, std::span<float> out);
 void WaterFlow(SynthRandom& rng, std::span<float> out);
 void Steam(SynthRandom& rng, std::span<float> out);
 
+// The hunters' voices (gen_hunters.cpp)
+void PartyGiggle(SynthRandom& rng, std::span<float> out);
+void HoundBark(SynthRandom& rng, std::span<float> out);
+void DullerMoan(SynthRandom& rng, std::span<float> out);
+void StealerMimic(SynthRandom& rng, std::span<float> out);
+
 }  // namespace engine::synth

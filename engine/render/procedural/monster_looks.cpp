@@ -1,0 +1,124 @@
+#include "engine/render/procedural/monster_looks.h"
+
+#include <cmath>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh_library.h"
+#include "engine/render/procedural/default_materials.h"
+#include "engine/render/procedural/procedural_meshes.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+namespace {
+
+// Diagonal candy stripes for the party hat and the suit's trim, 64 pixels square, tileable.
+Color PartyStripes(int x, int y) {
+  int band = ((x + y) / 8) % 4;
+  static const Color kBands[4] = {{0.95f, 0.25f, 0.55f, 1}, {1, 0.95f, 0.9f, 1}, {0.2f, 0.75f, 0.9f, 1}, {1, 0.95f, 0.9f, 1}};
+  return kBands[band];
+}
+
+// Coarse fur: streaks along v with a little grain, so a hide catches light unevenly.
+Color HideStreaks(int x, int y) {
+  auto hash = [](int a, int b) {
+    unsigned h = static_cast<unsigned>(a) * 374761393u + static_cast<unsigned>(b) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.f;
+  };
+  float streak = hash(x, y / 6);
+  float grain = hash(x * 7 + 3, y);
+  float v = 0.55f + 0.35f * streak + 0.1f * grain;
+  return {v, v * 0.95f, v * 0.9f, 1};
+}
+
+void AddTexture(const char* name, int size, Color (*pixel)(int, int)) {
+  if (Texture* t = Textures::Find(name); t && t->pixelSource) return;
+  Texture t;
+  t.name = name;
+  t.width = t.height = size;
+  t.isReadable = true;
+  t.pixelSource = [size, pixel](int x, int y) { return pixel(((x % size) + size) % size, ((y % size) + size) % size); };
+  Textures::Register(std::move(t));
+}
+
+struct Look {
+  const char* name;
+  const char* texture;
+  Color color;
+  float gloss;
+  Color emission = Color::Black();
+};
+
+const Look kLooks[] = {
+    {"partygoer_suit", "skin", {1.0f, 0.82f, 0.18f, 1}, 0.35f},         // a yellow costume, grinning
+    {"party_hat", "party_stripes", {1, 1, 1, 1}, 0.5f},
+    {"party_face", "skin", {1.0f, 0.93f, 0.55f, 1}, 0.5f},
+    {"hound_hide", "hound_streaks", {0.32f, 0.27f, 0.24f, 1}, 0.15f},  // mangy, dark, four-legged
+    {"hound_gums", "skin", {0.6f, 0.12f, 0.14f, 1}, 0.8f},
+    {"duller_pale", "skin", {0.86f, 0.87f, 0.9f, 1}, 0.25f, {0.05f, 0.05f, 0.06f, 1}},  // tall, bloodless
+    {"duller_rag", "concrete", {0.35f, 0.36f, 0.38f, 1}, 0.05f},
+    {"skinstealer_flesh", "skin", {0.78f, 0.3f, 0.28f, 1}, 0.85f},     // wet, skinned
+    {"skinstealer_skin", "skin", {0.93f, 0.76f, 0.62f, 1}, 0.3f},      // the stolen hide it wears
+    {"monster_mouth", "skin", {0.12f, 0.01f, 0.01f, 1}, 0.9f},
+};
+
+MeshData BuildCone(int segments) {
+  MeshData m;
+  auto base = static_cast<uint32_t>(m.positions.size());
+  const float slope = std::atan2(0.5f, 1.f);  // the side leans in by half a unit over one
+  for (int ring = 0; ring <= 1; ++ring) {
+    float r = ring == 0 ? 0.5f : 0.f, y = static_cast<float>(ring);
+    for (int s = 0; s <= segments; ++s) {
+      float a = static_cast<float>(s) / static_cast<float>(segments) * 2.f * kPi;
+      float cx = std::cos(a), sz = -std::sin(a);
+      Vec3 n = Vec3{std::cos(slope) * cx, std::sin(slope), std::cos(slope) * sz}.Normalized();
+      m.AddVertex({r * cx, y, r * sz}, n, {static_cast<float>(s) / static_cast<float>(segments), y});
+    }
+  }
+  auto row = static_cast<uint32_t>(segments + 1);
+  for (int s = 0; s < segments; ++s) {
+    uint32_t a = base + static_cast<uint32_t>(s), b = a + 1, c = a + row, d = c + 1;
+    m.AddTriangle(a, b, d);
+    m.AddTriangle(a, d, c);
+  }
+  // The base, facing down.
+  Vec3 down{0, -1, 0};
+  uint32_t centre = m.AddVertex({0, 0, 0}, down, {0.5f, 0.5f});
+  auto first = static_cast<uint32_t>(m.positions.size());
+  for (int s = 0; s <= segments; ++s) {
+    float a = static_cast<float>(s) / static_cast<float>(segments) * 2.f * kPi;
+    m.AddVertex({0.5f * std::cos(a), 0, -0.5f * std::sin(a)}, down, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+  }
+  for (int s = 0; s < segments; ++s) m.AddTriangle(centre, first + static_cast<uint32_t>(s) + 1, first + static_cast<uint32_t>(s));
+  return m;
+}
+
+const bool kDefined = (RegisterMonsterLooks(), true);
+}  // namespace
+
+void RegisterMonsterLooks() {
+  RegisterDefaultMaterials();  // the stock textures come first
+  AddTexture("party_stripes", 64, PartyStripes);
+  AddTexture("hound_streaks", 128, HideStreaks);
+  for (const Look& l : kLooks) {
+    if (MaterialLibrary::Find(l.name)) continue;
+    Material m;
+    m.name = l.name;
+    m.color = l.color;
+    m.SetMainTexture({l.texture});
+    m.SetFloat("_Glossiness", l.gloss);
+    if (l.emission != Color::Black()) {
+      m.emissionColor = l.emission;
+      m.SetEmission(true);
+    }
+    MaterialLibrary::Define(m);
+  }
+  if (!ProceduralMeshes::Get("Cone")) {
+    MeshData cone = BuildCone(20);
+    Meshes::Register("Cone", cone.Bounds());
+    ProceduralMeshes::Register("Cone", std::move(cone));
+  }
+}
+
+}  // namespace engine
