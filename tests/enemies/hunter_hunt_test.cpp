@@ -164,7 +164,9 @@ TEST_P(HunterGivesUp, BeyondItsLimit) {
   EXPECT_TRUE(engine::Log::Contains(c.chasing ? "Stopped Sound: Chase" : "Stopped Sound: Scream"));
   EXPECT_FALSE(ai->chaseSound);
   EXPECT_FALSE(ai->screaming);
-  if (c.chasing) EXPECT_EQ(ai->anger, 40);
+  if (c.chasing) {
+    EXPECT_EQ(ai->anger, 40);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, HunterGivesUp,

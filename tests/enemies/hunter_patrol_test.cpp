@@ -30,7 +30,9 @@ TEST_P(HunterTypes, NamesItselfAndFindsTheWaypointsAtCreation) {
   Frames(2);
   EXPECT_EQ(ai->currentState, State::Patrol);
   EXPECT_FALSE(engine::Log::Contains("does not exist"));
-  if (std::string(GetParam().type) != "Hound") EXPECT_TRUE(ai->anim.Get()->GetBool("Walking"));
+  if (std::string(GetParam().type) != "Hound") {
+    EXPECT_TRUE(ai->anim.Get()->GetBool("Walking"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HunterTypes,
