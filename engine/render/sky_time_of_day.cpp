@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/world.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -17,6 +18,11 @@ void SkyTimeOfDay::SetHour(float h) {
 bool SkyTimeOfDay::IsNight() const {
   if (nightStartHour <= nightEndHour) return hour >= nightStartHour && hour < nightEndHour;
   return hour >= nightStartHour || hour < nightEndHour;
+}
+
+bool SkyTimeOfDay::FogAllowed() {
+  const SkyTimeOfDay* sky = FindObjectOfType<SkyTimeOfDay>();
+  return !sky || !sky->isActiveAndEnabled() || sky->fog;
 }
 
 void SkyTimeOfDay::Update() {

@@ -66,6 +66,11 @@ constexpr std::array kCatalog = {
     ClipRecipe{"duller_moan_2", 3.2f, kOnce, 0.7f, DullerMoan},
     ClipRecipe{"stealer_mimic_1", 1.6f, kOnce, 0.7f, StealerMimic},
     ClipRecipe{"stealer_mimic_2", 1.6f, kOnce, 0.7f, StealerMimic},
+    ClipRecipe{"stalker_catch", 1.4f, kOnce, 0.95f, StalkerCatch},
+    ClipRecipe{"stalker_murmur_1", 3.0f, kOnce, 0.6f, StalkerMurmur},
+    ClipRecipe{"stalker_murmur_2", 3.0f, kOnce, 0.6f, StalkerMurmur},
+    ClipRecipe{"stalker_wail", 3.2f, kLoop, 0.85f, StalkerWail},
+    ClipRecipe{"night_drone", 4.0f, kLoop, 0.5f, NightDrone},
 };
 }  // namespace
 

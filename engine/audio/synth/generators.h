@@ -66,4 +66,10 @@ void HoundBark(SynthRandom& rng, std::span<float> out);
 void DullerMoan(SynthRandom& rng, std::span<float> out);
 void StealerMimic(SynthRandom& rng, std::span<float> out);
 
+// The stalker and the night hunter (gen_stalker.cpp)
+void StalkerCatch(SynthRandom& rng, std::span<float> out);
+void StalkerMurmur(SynthRandom& rng, std::span<float> out);
+void StalkerWail(SynthRandom& rng, std::span<float> out);
+void NightDrone(SynthRandom& rng, std::span<float> out);
+
 }  // namespace engine::synth

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/sky_time_of_day.h"
+
 namespace engine {
 
 MURK_REGISTER(RenderEnvironment)
@@ -39,6 +41,7 @@ EnvironmentSettings CurrentEnvironment() {
     s.fogDensity = std::max(0.f, e->fogDensity);
     s.ambientLight = e->ambientLight;
   }
+  if (!SkyTimeOfDay::FogAllowed()) s.fog = false;
   return s;
 }
 

@@ -1,0 +1,3 @@
+#include "enemies/way_points.h"
+
+MURK_REGISTER(WayPoints)
