@@ -1,5 +1,7 @@
 // The stalker's sight, its following and searching, and summons.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "enemies/enemy.h"
 #include "engine/physics/physics.h"
@@ -10,6 +12,7 @@ using engine::Vec3;
 namespace {
 // Angles come out of an arc cosine; a player set exactly on an edge of the band must count.
 constexpr float kEdgeTolerance = 1e-3f;
+constexpr float kTouchingDistance = 1e-3f;
 }  // namespace
 
 bool Enemy::PlayerFOV() {
@@ -29,13 +32,18 @@ bool Enemy::PlayerRaycast() {
   const Vec3 to = p->transform().position();
   const Vec3 dir = (to - from).Normalized();
   if (dir.SqrLength() == 0) return false;
-  // Trigger volumes are air to the eye; walls and bodies are not.
-  engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(from, dir, &hit, engine::kInfinity, searchLayers.value,
-                                engine::QueryTriggerInteraction::Ignore))
-    return false;
-  if (hit.gameObject() != p->gameObject()) return false;
-  return engine::Distance(from, to) <= seeDistance;
+  // Trigger volumes are air to the eye. The ray starts inside the stalker's own body and on the
+  // floor it stands on; neither is in the way of its sight.
+  std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(
+      from, dir, engine::kInfinity, searchLayers.value, engine::QueryTriggerInteraction::Ignore);
+  std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+  for (const engine::RaycastHit& hit : hits) {
+    engine::GameObject* go = hit.gameObject();
+    if (hit.distance <= kTouchingDistance || (go && go->transform().IsChildOf(&transform()))) continue;
+    if (go != p->gameObject()) return false;
+    return engine::Distance(from, to) <= seeDistance;
+  }
+  return false;
 }
 
 void Enemy::SetScreamActive(bool on) {
