@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "enemies/enemy.h"
+#include "engine/scene/game_object.h"
+
+class Enemy;
 
 struct EnemyModes {
   MURK_RECORD(EnemyModes)
@@ -23,3 +25,7 @@ struct DifficultyModes {
   MURK_FIELD(float, m_enemyLostTime) = 0;
   MURK_FIELD(engine::Vec2, m_enemyFOV);
 };
+
+// The stalker's header leads back here through the game controller's; included last so both
+// orders of inclusion leave the records and Enemy complete for reflection.
+#include "enemies/enemy.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/sky_time_of_day.h"
 #include "engine/scene/world.h"
 
 using namespace engine;
@@ -26,6 +27,22 @@ TEST(RenderEnvironment, LatestEnabledIsInForceAndDefaultsOtherwise) {
   EXPECT_EQ(CurrentEnvironment().fogDensity, 0.f) << "negative fog would brighten with distance";
   World::Get().Reset();
   EXPECT_EQ(RenderEnvironment::Current(), nullptr) << "freed objects are not read";
+}
+
+TEST(RenderEnvironment, TheSkysFogSwitchClearsTheAir) {
+  World::Get().Reset();
+  auto* env = GameObject::Create("Air")->AddComponent<RenderEnvironment>();
+  env->fog = true;
+  auto* sky = GameObject::Create("Sky")->AddComponent<SkyTimeOfDay>();
+  EXPECT_TRUE(CurrentEnvironment().fog) << "the switch starts on";
+  sky->SetFog(false);
+  EXPECT_FALSE(CurrentEnvironment().fog);
+  sky->SetEnabled(false);
+  EXPECT_TRUE(CurrentEnvironment().fog) << "a sky that is off switches nothing";
+  sky->SetEnabled(true);
+  sky->SetFog(true);
+  EXPECT_TRUE(CurrentEnvironment().fog);
+  World::Get().Reset();
 }
 
 }  // namespace
