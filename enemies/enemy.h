@@ -141,6 +141,7 @@ class Enemy : public engine::Component {
   engine::Coroutine patrolWait_{};
   bool warnedReady_ = false;
   bool warnedWaypoints_ = false;
+  bool warnedHome_ = false;
 };
 
 // The point's header names this one; included last so both classes are complete for reflection.

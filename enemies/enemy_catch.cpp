@@ -50,7 +50,8 @@ void Enemy::ReturnHome() {
   if (engine::GameObject* home = returnPosition.Get()) {
     const engine::Vec3 at = home->transform().position();
     if (!nav || !nav->Warp(at)) transform().SetPosition(at);
-  } else {
+  } else if (!warnedHome_) {
+    warnedHome_ = true;
     engine::Log::Warning("Stalker '{}' has no returnPosition to go back to", name());
   }
   SetScreamActive(false);
