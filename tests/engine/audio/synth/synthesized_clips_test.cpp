@@ -37,6 +37,8 @@ TEST(ClipCatalogTest, HasEveryNameScenesUse) {
                                      "siren", "radar_hum", "drone_office", "drone_pool", "water_drip", "water_flow",
                                      "steam"};
   for (const char* prop : {"door_slide_open", "door_slide_close", "drawer_slide"}) wanted.push_back(prop);
+  for (const char* stalker : {"stalker_catch", "stalker_murmur_1", "stalker_murmur_2", "stalker_wail", "night_drone"})
+    wanted.push_back(stalker);
   for (const char* ground : {"carpet", "tile", "water", "concrete"})
     for (int k = 1; k <= 4; ++k) wanted.push_back(Format("step_{}_{}", ground, k));
   for (int k = 1; k <= 3; ++k) {
