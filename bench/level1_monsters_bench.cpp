@@ -17,6 +17,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/store/store_reset.h"
+#include "enemies/enemy.h"
+#include "enemies/new_enemy_ai.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ constexpr const char* kStalker = "templates/enemies/stalker.json";
 // The hunter kinds, in turn; add a kind's template path here when it lands.
 const std::vector<std::string> kHunterTemplates = {
     "templates/enemies/partygoer.json", "templates/enemies/hound.json", "templates/enemies/duller.json",
-    "templates/enemies/skin_stealer.json"};
+    "templates/enemies/skinstealer.json"};
 constexpr int kHunters = 30, kStalkers = 10;
 
 bool TemplateExists(const std::string& path) {
@@ -54,9 +56,13 @@ void BM_Level1Monsters(benchmark::State& state) {
   std::vector<std::string> kinds;
   for (const std::string& t : kHunterTemplates)
     if (TemplateExists(t)) kinds.push_back(t);
-  int hunters = 0, stalkers = 1;  // the level's own stalker counts
-  for (int i = 0; i < kHunters + kStalkers - 1; ++i) {
-    const bool hunter = i < kHunters && !kinds.empty();
+  // The level's own monsters count towards the totals.
+  int hunters = static_cast<int>(engine::FindObjectsOfType<NewEnemyAi>().size());
+  int stalkers = static_cast<int>(engine::FindObjectsOfType<Enemy>().size());
+  const int toPlace = kHunters + kStalkers - hunters - stalkers;
+  const int huntersToPlace = kHunters - hunters;
+  for (int i = 0; i < toPlace; ++i) {
+    const bool hunter = i < huntersToPlace && !kinds.empty();
     const std::string& templ = hunter ? kinds[i % kinds.size()] : std::string(kStalker);
     engine::InstantiateOptions at;
     at.hasPose = true;
