@@ -1,6 +1,7 @@
 // The hunter's sight, scream, chase and bite.
 #include "enemies/new_enemy_ai.h"
 
+#include "core/tags.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/navigation/navigation.h"
@@ -100,7 +101,9 @@ void NewEnemyAi::ChaseBehavior() {
     RPC_ChaseAudioStop();
     currentState = State::Patrol;
     anger = kAngerAfterLostChase;
-  } else if (currentPlayerDistance > d && !isAttacking) {
+  } else if (currentPlayerDistance > d && !isAttacking && target->tag == Tags::Player) {
+    // A player who hid in a locker is not bitten through its door: the monster stands at the spot
+    // where it lost him until its lost time runs out.
     Attack();
   }
 }

@@ -1,7 +1,6 @@
 #include "interaction/interaction_raycaster.h"
 
 #include "core/interaction_message.h"
-#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
 
@@ -30,13 +29,6 @@ void InteractionRaycaster::OnDisable() {
 }
 
 size_t InteractionRaycaster::RunningLoops() const { return loop_.IsRunning() ? 1 : 0; }
-
-void InteractionRaycaster::Update() {
-  // Key E (and the controller's A) feed the "Interact" button; it presses the on-screen button
-  // only while that is shown, so it uses exactly what a tap would. Nothing is used while paused.
-  if (engine::Time::timeScale() == 0 || !engine::Input::GetButtonDown("Interact")) return;
-  if (engine::Button* b = interactionButton.Get(); b && b->gameObject()->activeInHierarchy()) b->Click();
-}
 
 engine::Task InteractionRaycaster::RaycastRoutine() {
   for (;;) {

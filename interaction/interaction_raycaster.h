@@ -1,7 +1,8 @@
 #pragma once
 // On the player's camera: five times a second a ray along the view looks for a usable object and
-// offers the interact button while one is in sight; the button (or the "Interact" button of the
-// input, key E) sends the Interaction message to it, then waits out a short cooldown.
+// offers the interact button while one is in sight; the button (pressed on screen, or by key E
+// through the button's own input hook) sends the Interaction message to it, then waits out a
+// short cooldown.
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 
@@ -27,7 +28,6 @@ class InteractionRaycaster : public engine::Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
 
   // Ray loops running for this component right now (one while enabled).
   size_t RunningLoops() const;

@@ -117,6 +117,21 @@ TEST_F(HunterHuntTest, ABiteThatCannotLandStillEndsWithItsRecovery) {
   EXPECT_FALSE(ai->agent.Get()->isStopped);
 }
 
+TEST_F(HunterHuntTest, APlayerWhoHidWithinReachIsNotBitten) {
+  LoadHunter();
+  engine::PreferenceStore::SetString("Difficulty", "Hard");
+  StartChase(6);
+  Hide(true);  // into a locker while the monster runs at him
+  Seconds(5);
+  EXPECT_EQ(Bites(), 0);
+  EXPECT_EQ(Health(), 100);
+  EXPECT_LT(engine::Distance(HunterAt(), Body()->transform().position()), ai->currentPlayerDistance)
+      << "the monster should have come up to the spot where it lost him";
+  Hide(false);  // out again, still its target: the bites start
+  Seconds(1);
+  EXPECT_EQ(Bites(), 1);
+}
+
 TEST_F(HunterHuntTest, ABiteAtExactlyTheReachDoesNotStart) {
   LoadHunter();
   ai->runSpeed = 0;  // it stands, so the distance holds still

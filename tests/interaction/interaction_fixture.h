@@ -42,8 +42,11 @@ class InteractionFixture : public ContentFixture {
   static Json Eye(const Json& components) {
     return {{"name", "Eye"}, {"tag", "MainCamera"}, {"position", {0, 1.5, 0}}, {"components", components}};
   }
+  // The on-screen button as the HUD has it: the input's "Interact" (key E) presses it while shown.
   static Json UseButton() {
-    return {{"name", "UseButton"}, {"active", false}, {"components", Json::array({{{"type", "Button"}}})}};
+    Json press = {{"type", "InputButtonEvents"}, {"button", "Interact"},
+                  {"onPress", Json::array({{{"target", "UseButton"}, {"call", "Button.Click"}}})}};
+    return {{"name", "UseButton"}, {"active", false}, {"components", Json::array({{{"type", "Button"}}, press})}};
   }
   // A 1 m box on the interaction layer at (x, 1.5, z) with the given receivers.
   static Json Usable(const std::string& name, float x, float z, Json receivers) {
