@@ -14,7 +14,7 @@
 namespace murk::testing {
 
 // Cells of 2 m: x 0..32, z 0..24. A wall block stands at x 14..18, z 10..14.
-inline Json HallGeometry() {
+inline Json MonsterHallGeometry() {
   return Json::parse(R"({"cell":2,"height":3,
     "map":["#################",
            "#...............#",
@@ -45,7 +45,7 @@ class MonsterFixture : public PlayerFixture {
   // The player's scene on the hall floor, with `extra` objects after the player's.
   static Json HallScene(engine::Vec3 playerAt, const Json& extra) {
     Json scene = PlayerScene(Json::object(), Json::object(), {playerAt.x, 1.05f, playerAt.z});
-    scene["geometry"] = HallGeometry();
+    scene["geometry"] = MonsterHallGeometry();
     for (const Json& o : extra) scene["objects"].push_back(o);
     return scene;
   }

@@ -132,3 +132,20 @@ TEST_F(PhysicsComponentsTest, MovingAnObjectMovesItsCollider) {
 }  // namespace
 
 MURK_REGISTER(PhysicsEar)
+
+namespace engine {
+namespace {
+
+// A ray that starts on the floor (both ends standing on it) and rises towards the far wall must stop
+// at that wall's face, not pass through it.
+TEST_F(PhysicsComponentsTest, ARayFromTheFloorStopsAtTheWallItMeets) {
+  const Vec3 from{3, 0, 3}, to{3, 1.05f, 8};  // the wall's face is at z = 6
+  std::vector<RaycastHit> hits = Physics::RaycastAll(from, (to - from).Normalized(), 100);
+  float first = 1e9f;  // the floor it starts on is touched at 0 and does not count
+  for (const RaycastHit& h : hits)
+    if (h.distance > 1e-3f) first = std::min(first, h.distance);
+  EXPECT_NEAR(first, Distance(from, to) * 3.0f / 5.0f, 0.01f) << "the first hit should be the wall at z = 6";
+}
+
+}  // namespace
+}  // namespace engine

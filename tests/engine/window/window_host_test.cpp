@@ -266,7 +266,11 @@ int CountNear(const unsigned char* px, int pixels, Color c) {
 
 TEST_F(WindowProgram, DebugViewDrawsCollidersTriggersAndTheWalkableMeshInTheirColours) {
   bool display = std::getenv("DISPLAY") != nullptr;
-  std::string env = display ? "" : "env SDL_VIDEODRIVER=offscreen ";
+  // This run is about colours. Under the sanitizers, LeakSanitizer's thread tracer has crashed at
+  // the exit of these long software-GL runs when the machine was busy (signal 11 in the tracer, not
+  // a leak); the short screenshot test above keeps checking the window host for leaks.
+  std::string env = std::string("env ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ") +
+                    (display ? "" : "SDL_VIDEODRIVER=offscreen ");
   struct Counts {
     int solid = 0, trigger = 0, walkable = 0;
   };
