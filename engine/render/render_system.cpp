@@ -1,5 +1,7 @@
 #include "engine/render/render_system.h"
 
+#include <unordered_map>
+
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/light.h"
@@ -20,6 +22,25 @@ void NullRenderBackend::Render(const RenderFrame& frame) {
   for (const CameraView& v : frame.cameras) lastVisibleCount += v.visible.size();
 }
 
+namespace {
+// World matrices for one frame, each transform's worked out once: props and monsters are deep
+// hierarchies whose many parts share their parents, and walking every part's chain up to the root
+// again and again was the larger part of a headless frame.
+class WorldMatrices {
+ public:
+  explicit WorldMatrices(size_t expected) { memo_.reserve(expected); }
+  const Mat4& Of(const Transform& t) {
+    if (auto it = memo_.find(&t); it != memo_.end()) return it->second;
+    Mat4 local = Mat4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    Mat4 world = t.parent() ? Of(*t.parent()) * local : local;
+    return memo_.emplace(&t, world).first->second;
+  }
+
+ private:
+  std::unordered_map<const Transform*, Mat4> memo_;
+};
+}  // namespace
+
 RenderFrame RenderSystem::BuildFrame() {
   RenderFrame f;
   f.frame = Time::frameCount();
@@ -31,7 +52,8 @@ RenderFrame RenderSystem::BuildFrame() {
     if (s->geometry) f.geometry.push_back(s->geometry.get());
   std::vector<BoundingBox> boxes;
   boxes.reserve(f.renderers.size());
-  for (Renderer* r : f.renderers) boxes.push_back(r->bounds());
+  WorldMatrices world(f.renderers.size() * 2);
+  for (Renderer* r : f.renderers) boxes.push_back(r->localBounds().Transformed(world.Of(r->transform())));
   for (Camera* c : Camera::allCameras()) {
     CameraView v;
     v.camera = c;
