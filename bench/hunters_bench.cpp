@@ -3,14 +3,9 @@
 // whole level's frame with the monsters: at most 0.5 ms on one core.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "bench/level1_session.h"
 #include "core/tags.h"
-#include "engine/base/random.h"
 #include "engine/scene/scene_file.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/scene/world.h"
-#include "engine/store/store_reset.h"
 
 namespace {
 
@@ -18,14 +13,8 @@ const char* const kKinds[] = {"templates/enemies/partygoer.json", "templates/ene
                               "templates/enemies/duller.json", "templates/enemies/skinstealer.json"};
 
 void RunLevelWithHunters(benchmark::State& state, bool playerInTheHall) {
-  auto data = std::filesystem::temp_directory_path() / "murk-hunters-bench";
-  engine::StoreReset(data);
-  engine::World::Get().Reset();
-  engine::Random::InitState(11);
-  if (!engine::SceneManager::LoadScene("Level 1")) {
-    state.SkipWithError("Level 1 did not load");
-    return;
-  }
+  Level1Session level(state, "hunters-bench");
+  if (!level.loaded()) return;
   auto waypoints = engine::GameObject::FindGameObjectsWithTag(Tags::WaypointEnemy);
   for (int i = 0; i < 28 && !waypoints.empty(); ++i) {  // 28 here and the level's own two
     engine::Vec3 at = waypoints[i % waypoints.size()]->transform().position() + engine::Vec3{0.6f * (i / 7), 0, 0};
@@ -34,11 +23,9 @@ void RunLevelWithHunters(benchmark::State& state, bool playerInTheHall) {
   if (playerInTheHall)
     if (engine::GameObject* p = engine::GameObject::FindWithTag(Tags::Player)) p->transform().SetPosition({30, 1.05f, 52});
   int hunters = static_cast<int>(engine::GameObject::FindGameObjectsWithTag(Tags::Enemy).size());
-  for (int i = 0; i < 120; ++i) engine::World::Get().Frame(1 / 60.f);
+  Level1Session::Frames(120);
   for (auto _ : state) engine::World::Get().Frame(1 / 60.f);
   state.counters["monsters"] = hunters;
-  engine::World::Get().Reset();
-  std::filesystem::remove_all(data);
 }
 
 void BM_Level1HuntersPatrolling(benchmark::State& state) { RunLevelWithHunters(state, false); }

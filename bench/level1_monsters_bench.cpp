@@ -5,20 +5,14 @@
 // a stalker stands in for it, and the "hunters" and "stalkers" counters say what was measured.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/base/random.h"
-#include "engine/files/data_folders.h"
-#include "engine/input/input.h"
-#include "engine/navigation/navigation.h"
-#include "engine/scene/scene_file.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/scene/world.h"
-#include "engine/store/store_reset.h"
+#include "bench/level1_session.h"
 #include "enemies/enemy.h"
 #include "enemies/new_enemy_ai.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/scene_file.h"
 
 namespace {
 
@@ -43,15 +37,8 @@ engine::Vec3 SomewhereWalkable() {
 }
 
 void BM_Level1Monsters(benchmark::State& state) {
-  auto data = std::filesystem::temp_directory_path() / "murk-level1-monsters-bench";
-  engine::StoreReset(data);
-  engine::World::Get().Reset();
-  engine::Random::InitState(11);
-  if (!engine::SceneManager::LoadScene("Level 1")) {
-    state.SkipWithError("Level 1 did not load");
-    return;
-  }
-  for (int i = 0; i < 120; ++i) engine::World::Get().Frame(1 / 60.f);  // past the title curtain
+  Level1Session level(state, "level1-monsters-bench");
+  if (!level.loaded()) return;
 
   std::vector<std::string> kinds;
   for (const std::string& t : kHunterTemplates)
@@ -74,21 +61,10 @@ void BM_Level1Monsters(benchmark::State& state) {
     }
     (hunter ? hunters : stalkers) += 1;
   }
-  for (int i = 0; i < 30; ++i) engine::World::Get().Frame(1 / 60.f);  // every monster has begun
-
-  engine::Input::SetAxis("Vertical", 1);
-  int frame = 0;
-  for (auto _ : state) {
-    // Turn now and then so the walk goes on along the rooms instead of pressing into one wall.
-    engine::Input::SetAxis("Mouse X", (++frame / 120) % 2 ? 0.5f : 0.f);
-    engine::World::Get().Frame(1 / 60.f);
-  }
+  Level1Session::Frames(30);  // every monster has begun
+  Level1Session::WalkWhileMeasuring(state);
   state.counters["hunters"] = hunters;
   state.counters["stalkers"] = stalkers;
-  engine::Input::SetAxis("Vertical", 0);
-  engine::Input::SetAxis("Mouse X", 0);
-  engine::World::Get().Reset();
-  std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_Level1Monsters)->Unit(benchmark::kMicrosecond);
 
