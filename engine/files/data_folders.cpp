@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/base/log.h"
+#include "murk_source_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -90,11 +91,9 @@ void DataFolders::SetUserDataFolder(const fs::path& folder) { Choose(&FolderChoi
 fs::path DataFolders::ContentFolder() {
   fs::path folder = Chosen(&FolderChoices::content);
   if (folder.empty()) folder = FromEnvironment("MURKHAVEN_CONTENT");
-#ifdef MURK_SOURCE_CONTENT
   // A build moved away from its source tree falls through to the copy beside it.
   std::error_code ec;
   if (folder.empty() && fs::is_directory(MURK_SOURCE_CONTENT, ec)) folder = MURK_SOURCE_CONTENT;
-#endif
   if (folder.empty()) folder = ExecutableFolder() / "content";
   return folder;
 }

@@ -100,7 +100,9 @@ TEST_F(InteractPointTest, ASearchingStalkerTakesOnlySearchPointsNearItsSpot) {
     stalker->CallEnemy(c.summonedTo);
     Seconds(1);
     EXPECT_EQ(point_->m_alreadyUsed, c.taken) << c.what;
-    if (c.taken) EXPECT_FALSE(stalker->searchPlayer) << c.what << ": the search ends";
+    if (c.taken) {
+      EXPECT_FALSE(stalker->searchPlayer) << c.what << ": the search ends";
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include "enemies/enemy_ai.h"
 #include "engine/physics/character_controller.h"
 #include "tests/play/player_fixture.h"
+#include "tests/source_content.h"
 
 namespace murk::testing {
 
@@ -36,7 +37,7 @@ class MonsterFixture : public PlayerFixture {
   void SetUp() override {
     PlayerFixture::SetUp();
     namespace fs = std::filesystem;
-    fs::path from = fs::path(MURK_SOURCE_CONTENT) / "templates" / "enemies";
+    fs::path from = fs::path(SourceContent()) / "templates" / "enemies";
     fs::create_directories(root_ / "content" / "templates" / "enemies");
     for (const char* t : {"stalker.json", "night_hunter.json"})
       fs::copy_file(from / t, root_ / "content" / "templates" / "enemies" / t, fs::copy_options::overwrite_existing);

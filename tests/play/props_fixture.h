@@ -11,11 +11,12 @@
 #include "engine/physics/character_controller.h"
 #include "engine/ui/button.h"
 #include "tests/play/player_fixture.h"
+#include "tests/source_content.h"
 
 namespace murk::testing {
 
 inline std::string ReadContent(const std::string& relative) {
-  std::ifstream in(std::string(MURK_SOURCE_CONTENT) + "/" + relative);
+  std::ifstream in(SourceContent() + "/" + relative);
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();

@@ -1,4 +1,5 @@
 #include "engine/files/data_folders.h"
+#include "tests/source_content.h"
 
 #include <cstdlib>
 #include <map>
@@ -81,9 +82,7 @@ TEST_F(DataFoldersTest, RelativeOptionIsFixedAgainstTheCurrentFolder) {
 
 TEST_F(DataFoldersTest, ContentFolderOptionBeatsEnvironmentBeatsBuildTree) {
   unsetenv("MURKHAVEN_CONTENT");
-#ifdef MURK_SOURCE_CONTENT
-  EXPECT_EQ(DataFolders::ContentFolder(), fs::path(MURK_SOURCE_CONTENT));
-#endif
+  EXPECT_EQ(DataFolders::ContentFolder(), fs::path(murk::testing::SourceContent()));
   Set("MURKHAVEN_CONTENT", m_temp / "env");
   EXPECT_EQ(DataFolders::ContentFolder(), m_temp / "env");
   DataFolders::SetContentFolder(m_temp / "option");

@@ -28,8 +28,9 @@ TEST(LocalizationTermTables, EveryLanguageHasEveryTerm) {
       ASSERT_TRUE(text.is_string()) << language << " " << term;
       EXPECT_FALSE(text.get<std::string>().empty()) << language << " " << term;
       // A language other than English that repeats the English text is an untranslated copy.
-      if (language != "English" && english->contains(term))
+      if (language != "English" && english->contains(term)) {
         EXPECT_NE(text.get<std::string>(), (*english)[term].get<std::string>()) << language << " " << term;
+      }
     }
     EXPECT_TRUE(missing.empty()) << language << " lacks " << missing.size() << " terms, e.g. " << *missing.begin();
     EXPECT_TRUE(extra.empty()) << language << " has terms English lacks";

@@ -70,7 +70,9 @@ TEST_F(EventListTest, SetsAndArgumentsAreCheckedAgainstTheirKindAtLoad) {
     std::string err;
     bool ok = Read(c.calls, err);
     EXPECT_EQ(ok, std::string(c.why).empty()) << c.calls << " -> " << err;
-    if (!ok) EXPECT_NE(err.find(c.why), std::string::npos) << c.calls << " -> " << err;
+    if (!ok) {
+      EXPECT_NE(err.find(c.why), std::string::npos) << c.calls << " -> " << err;
+    }
   }
 }
 
