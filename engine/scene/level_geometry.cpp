@@ -56,7 +56,14 @@ void AddBoxFaces(GeometryMesh& m, const GeometryBox& b) {
 
 uint64_t HashMix(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001b3ull; }
 
+GeometryMaterials& Defaults() {
+  static GeometryMaterials defaults;
+  return defaults;
+}
 }  // namespace
+
+void SetDefaultGeometryMaterials(GeometryMaterials materials) { Defaults() = std::move(materials); }
+const GeometryMaterials& DefaultGeometryMaterials() { return Defaults(); }
 
 bool LevelGeometry::Marker(char c, Vec3& out) const {
   auto it = markers.find(c);
@@ -98,7 +105,8 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
       out.origin = {o[0].get<float>(), o[1].get<float>(), o[2].get<float>()};
     else err("geometry.origin", "expected [x, y, z]");
   }
-  std::string defWall = "wallpaper", defFloor = "carpet", defCeiling = "ceiling_tiles";
+  const GeometryMaterials& defaults = DefaultGeometryMaterials();
+  std::string defWall = defaults.wall, defFloor = defaults.floor, defCeiling = defaults.ceiling;
   if (j.contains("materials")) {
     auto& m = j["materials"];
     if (!m.is_object()) err("geometry.materials", "expected {\"wall\": ..., \"floor\": ..., \"ceiling\": ...}");
@@ -231,7 +239,7 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
         vec("size", box.size, true);
         vec("rotation", euler, false);
         box.rotation = Quat::Euler(euler);
-        box.material = b.value("material", std::string("concrete"));
+        box.material = b.value("material", defaults.box);
         box.surface = "box";
         addBox(box);
       }

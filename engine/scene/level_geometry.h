@@ -43,6 +43,14 @@ struct LevelGeometry {
   size_t TriangleCount() const;
 };
 
+// The materials a grid and its boxes get where the scene file names none. The game sets its own
+// when the program starts; until then they are the library's "Default".
+struct GeometryMaterials {
+  std::string wall = "Default", floor = "Default", ceiling = "Default", box = "Default";
+};
+void SetDefaultGeometryMaterials(GeometryMaterials materials);
+const GeometryMaterials& DefaultGeometryMaterials();
+
 // Reads the "geometry" object of a scene file. Errors name the place inside it.
 bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vector<std::string>& errors);
 

@@ -1,6 +1,9 @@
 #include "engine/audio/synth/clip_catalog.h"
 
 #include <array>
+#include <vector>
+
+#include "engine/base/log.h"
 
 namespace engine {
 
@@ -8,7 +11,7 @@ namespace {
 using namespace synth;
 constexpr bool kLoop = true, kOnce = false;
 
-constexpr std::array kCatalog = {
+constexpr std::array kStock = {
     ClipRecipe{"hum_fluorescent", 4.0f, kLoop, 0.35f, HumFluorescent},
     ClipRecipe{"buzz_fluorescent", 3.0f, kLoop, 0.45f, BuzzFluorescent},
     ClipRecipe{"step_carpet_1", 0.35f, kOnce, 0.7f, StepCarpet},
@@ -59,25 +62,32 @@ constexpr std::array kCatalog = {
     ClipRecipe{"water_drip", 4.0f, kLoop, 0.6f, WaterDrip},
     ClipRecipe{"water_flow", 6.0f, kLoop, 0.5f, WaterFlow},
     ClipRecipe{"steam", 4.0f, kLoop, 0.45f, Steam},
-    ClipRecipe{"party_giggle_1", 1.6f, kOnce, 0.75f, PartyGiggle},
-    ClipRecipe{"party_giggle_2", 1.6f, kOnce, 0.75f, PartyGiggle},
-    ClipRecipe{"hound_bark", 1.8f, kLoop, 0.9f, HoundBark},
-    ClipRecipe{"duller_moan_1", 3.2f, kOnce, 0.7f, DullerMoan},
-    ClipRecipe{"duller_moan_2", 3.2f, kOnce, 0.7f, DullerMoan},
-    ClipRecipe{"stealer_mimic_1", 1.6f, kOnce, 0.7f, StealerMimic},
-    ClipRecipe{"stealer_mimic_2", 1.6f, kOnce, 0.7f, StealerMimic},
-    ClipRecipe{"stalker_catch", 1.4f, kOnce, 0.95f, StalkerCatch},
-    ClipRecipe{"stalker_murmur_1", 3.0f, kOnce, 0.6f, StalkerMurmur},
-    ClipRecipe{"stalker_murmur_2", 3.0f, kOnce, 0.6f, StalkerMurmur},
-    ClipRecipe{"stalker_wail", 3.2f, kLoop, 0.85f, StalkerWail},
-    ClipRecipe{"night_drone", 4.0f, kLoop, 0.5f, NightDrone},
 };
+
+// Definitions arrive from other files' start-up code, so the catalogue is made on first use.
+std::vector<ClipRecipe>& Catalog() {
+  static std::vector<ClipRecipe> catalog(kStock.begin(), kStock.end());
+  return catalog;
+}
 }  // namespace
 
-std::span<const ClipRecipe> ClipCatalog() { return kCatalog; }
+std::span<const ClipRecipe> ClipCatalog() { return Catalog(); }
+
+bool DefineClips(std::span<const ClipRecipe> recipes) {
+  bool all = true;
+  for (const ClipRecipe& r : recipes) {
+    if (FindClipRecipe(r.name)) {
+      Log::Error("Sound '{}' is in the catalogue already; the second definition is ignored", r.name);
+      all = false;
+      continue;
+    }
+    Catalog().push_back(r);
+  }
+  return all;
+}
 
 const ClipRecipe* FindClipRecipe(std::string_view name) {
-  for (const ClipRecipe& r : kCatalog)
+  for (const ClipRecipe& r : Catalog())
     if (r.name == name) return &r;
   return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Every clip the game synthesises, by the name scenes use for it. Lengths live here so that a
-// headless run can register them without rendering a sample.
+// headless run can register them without rendering a sample. The stock clips below are the engine's;
+// the game adds its own with DefineClips, beside their generators.
 //
 //   Lights:     hum_fluorescent (loop), buzz_fluorescent (loop)
 //   Footsteps:  step_carpet_1..4, step_tile_1..4, step_water_1..4, step_concrete_1..4
@@ -11,7 +12,6 @@
 //   Handling:   click (a switch, the flashlight), ui_click (menus), pickup, paper, typing
 //   Machines:   siren (loop), radar_hum (loop)
 //   Ambience:   drone_office (loop), drone_pool (loop), water_drip (loop), water_flow (loop), steam (loop)
-//   Hunters:    party_giggle_1..2, hound_bark (loop), duller_moan_1..2, stealer_mimic_1..2
 #include <span>
 #include <string_view>
 
@@ -27,7 +27,10 @@ struct ClipRecipe {
   synth::Generator generate;
 };
 
+// The stock clips, then the defined ones in the order they were defined.
 std::span<const ClipRecipe> ClipCatalog();
+// A name already in the catalogue is refused (logged); false then. Call before the clips are registered.
+bool DefineClips(std::span<const ClipRecipe> recipes);
 const ClipRecipe* FindClipRecipe(std::string_view name);
 
 }  // namespace engine

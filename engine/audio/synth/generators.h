@@ -1,6 +1,7 @@
 #pragma once
 // One generator per clip family. Each fills out (already the clip's length) from its own random
-// generator; the catalogue (clip_catalog.h) says which clip uses which and for how long.
+// generator; the catalogue (clip_catalog.h) says which clip uses which and for how long. The game's
+// own voices are defined beside their catalogue rows, outside the engine.
 #include <span>
 
 #include "engine/audio/synth/synth_random.h"
@@ -59,17 +60,5 @@ void DronePool(SynthRandom& rng, std::span<float> out);
 void WaterDrip(SynthRandom& rng, std::span<float> out);
 void WaterFlow(SynthRandom& rng, std::span<float> out);
 void Steam(SynthRandom& rng, std::span<float> out);
-
-// The hunters' voices (gen_hunters.cpp)
-void PartyGiggle(SynthRandom& rng, std::span<float> out);
-void HoundBark(SynthRandom& rng, std::span<float> out);
-void DullerMoan(SynthRandom& rng, std::span<float> out);
-void StealerMimic(SynthRandom& rng, std::span<float> out);
-
-// The stalker and the night hunter (gen_stalker.cpp)
-void StalkerCatch(SynthRandom& rng, std::span<float> out);
-void StalkerMurmur(SynthRandom& rng, std::span<float> out);
-void StalkerWail(SynthRandom& rng, std::span<float> out);
-void NightDrone(SynthRandom& rng, std::span<float> out);
 
 }  // namespace engine::synth

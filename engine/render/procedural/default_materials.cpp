@@ -1,70 +1,71 @@
 #include "engine/render/procedural/default_materials.h"
 
+#include <algorithm>
+
+#include "engine/base/log.h"
 #include "engine/render/material.h"
 #include "engine/render/procedural/procedural_textures.h"
 
 namespace engine {
 
 namespace {
-struct Look {
-  const char* name;
-  Color color;
-  float gloss;  // "_Glossiness": 0 matte, 1 wet glaze
-  Color emission = Color::Black();
+struct Defined {
+  std::vector<MaterialLook> looks;
+  std::vector<std::string> names;
 };
 
-// Colours multiply the texture, so most stay near white; emission is linear and may pass 1.
-const Look kLooks[] = {
-    {"wallpaper", {1, 1, 1, 1}, 0.12f},
-    {"carpet", {1, 1, 1, 1}, 0.04f},
-    {"ceiling_tiles", {1, 1, 1, 1}, 0.05f},
-    {"light_panel", {1, 1, 1, 1}, 0.3f, {1.7f, 1.62f, 1.3f, 1}},
-    {"tile", {1, 1, 1, 1}, 0.85f},
-    {"water", {0.8f, 0.95f, 0.95f, 0.72f}, 0.95f},
-    {"concrete", {1, 1, 1, 1}, 0.15f},
-    {"wood", {1, 1, 1, 1}, 0.3f},
-    {"metal", {1, 1, 1, 1}, 0.7f},
-    {"rust", {1, 1, 1, 1}, 0.2f},
-    {"skin", {1, 1, 1, 1}, 0.45f},
-    {"eyes", {1, 1, 1, 1}, 0.6f, {2.2f, 1.8f, 0.8f, 1}},
-};
+// Looks arrive from other files' start-up code, so the table is made on first use.
+Defined& Table() {
+  static Defined table;
+  return table;
+}
 
-Material Build(const Look& l) {
+Material Build(const MaterialLook& l) {
   Material m;
   m.name = l.name;
   m.color = l.color;
-  m.SetMainTexture({l.name});
+  if (l.shader) m.shader = l.shader;
+  m.SetMainTexture({l.texture ? l.texture : l.name});
   m.SetFloat("_Glossiness", l.gloss);
   if (l.emission != Color::Black()) {
     m.emissionColor = l.emission;
     m.SetEmission(true);
-    m.SetTexture("_EmissionMap", {l.name});
+  }
+  if (l.emissionMap) {
+    m.SetTexture("_EmissionMap", {l.emissionMap});
     m.globalIlluminationFlags = MaterialGlobalIllumination::RealtimeEmissive;
   }
-  if (std::string_view(l.name) == "water") {
-    m.shader = "Transparent";
-    m.SetTexture("_BumpMap", {"water_normal"});
-    m.SetVector("_ScrollSpeed", {0.03f, 0.018f, 0, 0});  // texture widths a second
-  }
+  if (l.bumpMap) m.SetTexture("_BumpMap", {l.bumpMap});
+  if (l.scrollSpeed != Vec4{}) m.SetVector("_ScrollSpeed", l.scrollSpeed);
   return m;
 }
 
-const bool kDefined = (RegisterDefaultMaterials(), true);
+void DefineMissing(const MaterialLook& l) {
+  if (!MaterialLibrary::Find(l.name)) MaterialLibrary::Define(Build(l));
+}
 }  // namespace
+
+bool DefineMaterialLooks(std::span<const MaterialLook> looks) {
+  Defined& t = Table();
+  bool all = true;
+  for (const MaterialLook& l : looks) {
+    if (std::find(t.names.begin(), t.names.end(), l.name) != t.names.end()) {
+      Log::Error("Material look '{}' is defined twice; the second is ignored", l.name);
+      all = false;
+      continue;
+    }
+    t.looks.push_back(l);
+    t.names.emplace_back(l.name);
+    DefineMissing(l);
+  }
+  return all;
+}
 
 void RegisterDefaultMaterials() {
   ProceduralTextures::RegisterAll();
-  for (const Look& l : kLooks)
-    if (!MaterialLibrary::Find(l.name)) MaterialLibrary::Define(Build(l));
+  for (const MaterialLook& l : Table().looks) DefineMissing(l);
 }
 
-const std::vector<std::string>& DefaultMaterialNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> out;
-    for (const Look& l : kLooks) out.push_back(l.name);
-    return out;
-  }();
-  return names;
-}
+const std::vector<std::string>& DefaultMaterialNames() { return Table().names; }
 
 }  // namespace engine

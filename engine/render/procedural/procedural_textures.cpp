@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/base/log.h"
 #include "engine/render/procedural/noise.h"
 #include "engine/render/procedural/texture_generators.h"
 #include "engine/render/texture.h"
@@ -10,23 +11,22 @@
 namespace engine {
 
 namespace {
-struct Entry {
-  const char* name;
-  TextureGenerator make;
-  int size;
-};
+using Entry = TextureRecipe;
 
 // 256 pixels over the 2 m that level geometry maps one texture onto: about 1.3 cm a pixel.
-const Entry kEntries[] = {
-    {"wallpaper", MakeWallpaper, 256}, {"carpet", MakeCarpet, 256},     {"ceiling_tiles", MakeCeilingTiles, 256},
-    {"light_panel", MakeLightPanel, 128}, {"tile", MakePoolTiles, 256},  {"water", MakeWater, 256},
-    {"water_normal", MakeWaterNormal, 256}, {"concrete", MakeConcrete, 256}, {"wood", MakeWood, 256},
-    {"metal", MakeMetal, 256},         {"rust", MakeRust, 256},         {"skin", MakeSkin, 256},
-    {"eyes", MakeEyes, 128},
+const Entry kStock[] = {
+    {"concrete", MakeConcrete, 256}, {"wood", MakeWood, 256}, {"metal", MakeMetal, 256},
+    {"rust", MakeRust, 256},         {"skin", MakeSkin, 256}, {"eyes", MakeEyes, 128},
 };
 
+// Definitions arrive from other files' start-up code, so the table is made on first use.
+std::vector<Entry>& Entries() {
+  static std::vector<Entry> entries(std::begin(kStock), std::end(kStock));
+  return entries;
+}
+
 const Entry* FindEntry(std::string_view name) {
-  for (const Entry& e : kEntries)
+  for (const Entry& e : Entries())
     if (name == e.name) return &e;
   return nullptr;
 }
@@ -49,6 +49,8 @@ void Register(const Entry& e) {
   if (existing) *existing = std::move(t);
   else Textures::Register(std::move(t));
 }
+
+const bool kStockRegistered = (ProceduralTextures::RegisterAll(), true);
 }  // namespace
 
 PixelImage ProceduralTextures::Generate(std::string_view name) {
@@ -70,17 +72,28 @@ const PixelImage* ProceduralTextures::Get(std::string_view name) {
 
 bool ProceduralTextures::Knows(std::string_view name) { return FindEntry(name) != nullptr; }
 
-const std::vector<std::string>& ProceduralTextures::Names() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> out;
-    for (const Entry& e : kEntries) out.push_back(e.name);
-    return out;
-  }();
-  return names;
+bool ProceduralTextures::Define(std::span<const TextureRecipe> recipes) {
+  bool all = true;
+  for (const TextureRecipe& r : recipes) {
+    if (FindEntry(r.name)) {
+      Log::Error("Texture '{}' is made by code already; the second definition is ignored", r.name);
+      all = false;
+      continue;
+    }
+    Entries().push_back(r);
+    Register(r);
+  }
+  return all;
+}
+
+std::vector<std::string> ProceduralTextures::Names() {
+  std::vector<std::string> out;
+  for (const Entry& e : Entries()) out.push_back(e.name);
+  return out;
 }
 
 void ProceduralTextures::RegisterAll() {
-  for (const Entry& e : kEntries) Register(e);
+  for (const Entry& e : Entries()) Register(e);
 }
 
 }  // namespace engine

@@ -1,22 +1,15 @@
 #pragma once
-// The generators behind ProceduralTextures: each makes a square, tileable RGBA8 image from a seed.
+// The stock generators behind ProceduralTextures, and the helpers every generator shares: each makes a
+// square, tileable RGBA8 image from a seed.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "engine/render/procedural/pixel_image.h"
+#include "engine/render/procedural/procedural_textures.h"
 
 namespace engine {
 
-using TextureGenerator = PixelImage (*)(uint32_t seed, int size);
-
-PixelImage MakeWallpaper(uint32_t seed, int size);
-PixelImage MakeCarpet(uint32_t seed, int size);
-PixelImage MakeCeilingTiles(uint32_t seed, int size);
-PixelImage MakeLightPanel(uint32_t seed, int size);
-PixelImage MakePoolTiles(uint32_t seed, int size);
-PixelImage MakeWater(uint32_t seed, int size);
-PixelImage MakeWaterNormal(uint32_t seed, int size);  // a tangent-space normal map (x right, y down the image, z out)
 PixelImage MakeConcrete(uint32_t seed, int size);
 PixelImage MakeWood(uint32_t seed, int size);
 PixelImage MakeMetal(uint32_t seed, int size);

@@ -1,5 +1,7 @@
-#include "engine/render/procedural/monster_looks.h"
-
+// The hunters' looks: library materials ("partygoer_suit", "party_hat", "party_face", "hound_hide",
+// "hound_gums", "duller_pale", "duller_rag", "skinstealer_flesh", "skinstealer_skin", "monster_mouth")
+// on textures made here and the stock ones, and a "Cone" mesh (1 across, 1 tall, base at y = 0) for
+// hats, ears and snouts.
 #include <cmath>
 
 #include "engine/render/material.h"
@@ -8,7 +10,7 @@
 #include "engine/render/procedural/procedural_meshes.h"
 #include "engine/render/texture.h"
 
-namespace engine {
+using namespace engine;
 
 namespace {
 
@@ -42,25 +44,17 @@ void AddTexture(const char* name, int size, Color (*pixel)(int, int)) {
   Textures::Register(std::move(t));
 }
 
-struct Look {
-  const char* name;
-  const char* texture;
-  Color color;
-  float gloss;
-  Color emission = Color::Black();
-};
-
-const Look kLooks[] = {
-    {"partygoer_suit", "skin", {1.0f, 0.82f, 0.18f, 1}, 0.35f},         // a yellow costume, grinning
-    {"party_hat", "party_stripes", {1, 1, 1, 1}, 0.5f},
-    {"party_face", "skin", {1.0f, 0.93f, 0.55f, 1}, 0.5f},
-    {"hound_hide", "hound_streaks", {0.32f, 0.27f, 0.24f, 1}, 0.15f},  // mangy, dark, four-legged
-    {"hound_gums", "skin", {0.6f, 0.12f, 0.14f, 1}, 0.8f},
-    {"duller_pale", "skin", {0.86f, 0.87f, 0.9f, 1}, 0.25f, {0.05f, 0.05f, 0.06f, 1}},  // tall, bloodless
-    {"duller_rag", "concrete", {0.35f, 0.36f, 0.38f, 1}, 0.05f},
-    {"skinstealer_flesh", "skin", {0.78f, 0.3f, 0.28f, 1}, 0.85f},     // wet, skinned
-    {"skinstealer_skin", "skin", {0.93f, 0.76f, 0.62f, 1}, 0.3f},      // the stolen hide it wears
-    {"monster_mouth", "skin", {0.12f, 0.01f, 0.01f, 1}, 0.9f},
+const MaterialLook kLooks[] = {
+    {"partygoer_suit", {1.0f, 0.82f, 0.18f, 1}, 0.35f, Color::Black(), "skin"},  // a yellow costume, grinning
+    {"party_hat", {1, 1, 1, 1}, 0.5f, Color::Black(), "party_stripes"},
+    {"party_face", {1.0f, 0.93f, 0.55f, 1}, 0.5f, Color::Black(), "skin"},
+    {"hound_hide", {0.32f, 0.27f, 0.24f, 1}, 0.15f, Color::Black(), "hound_streaks"},  // mangy, dark, four-legged
+    {"hound_gums", {0.6f, 0.12f, 0.14f, 1}, 0.8f, Color::Black(), "skin"},
+    {"duller_pale", {0.86f, 0.87f, 0.9f, 1}, 0.25f, {0.05f, 0.05f, 0.06f, 1}, "skin"},  // tall, bloodless
+    {"duller_rag", {0.35f, 0.36f, 0.38f, 1}, 0.05f, Color::Black(), "concrete"},
+    {"skinstealer_flesh", {0.78f, 0.3f, 0.28f, 1}, 0.85f, Color::Black(), "skin"},  // wet, skinned
+    {"skinstealer_skin", {0.93f, 0.76f, 0.62f, 1}, 0.3f, Color::Black(), "skin"},   // the stolen hide it wears
+    {"monster_mouth", {0.12f, 0.01f, 0.01f, 1}, 0.9f, Color::Black(), "skin"},
 };
 
 MeshData BuildCone(int segments) {
@@ -94,31 +88,16 @@ MeshData BuildCone(int segments) {
   return m;
 }
 
-const bool kDefined = (RegisterMonsterLooks(), true);
-}  // namespace
-
-void RegisterMonsterLooks() {
-  RegisterDefaultMaterials();  // the stock textures come first
+bool RegisterMonsterLooks() {
   AddTexture("party_stripes", 64, PartyStripes);
   AddTexture("hound_streaks", 128, HideStreaks);
-  for (const Look& l : kLooks) {
-    if (MaterialLibrary::Find(l.name)) continue;
-    Material m;
-    m.name = l.name;
-    m.color = l.color;
-    m.SetMainTexture({l.texture});
-    m.SetFloat("_Glossiness", l.gloss);
-    if (l.emission != Color::Black()) {
-      m.emissionColor = l.emission;
-      m.SetEmission(true);
-    }
-    MaterialLibrary::Define(m);
-  }
   if (!ProceduralMeshes::Get("Cone")) {
     MeshData cone = BuildCone(20);
     Meshes::Register("Cone", cone.Bounds());
     ProceduralMeshes::Register("Cone", std::move(cone));
   }
+  return DefineMaterialLooks(kLooks);
 }
 
-}  // namespace engine
+const bool kDefined = RegisterMonsterLooks();
+}  // namespace

@@ -6,14 +6,17 @@
 #include "engine/audio/synth/envelope.h"
 #include "engine/audio/synth/filter.h"
 #include "engine/audio/synth/gen_common.h"
-#include "engine/audio/synth/generators.h"
+#include "engine/audio/synth/clip_catalog.h"
 #include "engine/audio/synth/loop.h"
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/oscillator.h"
 #include "engine/audio/synth/reverb.h"
 #include "engine/audio/synth/sound_parts.h"
 
-namespace engine::synth {
+using namespace engine;
+using namespace engine::synth;
+
+namespace {
 
 void StalkerCatch(SynthRandom& rng, std::span<float> out) {
   float len = Seconds(out);
@@ -86,4 +89,15 @@ void NightDrone(SynthRandom& rng, std::span<float> out) {
   }
 }
 
-}  // namespace engine::synth
+constexpr bool kLoop = true, kOnce = false;
+
+const ClipRecipe kClips[] = {
+    {"stalker_catch", 1.4f, kOnce, 0.95f, StalkerCatch},
+    {"stalker_murmur_1", 3.0f, kOnce, 0.6f, StalkerMurmur},
+    {"stalker_murmur_2", 3.0f, kOnce, 0.6f, StalkerMurmur},
+    {"stalker_wail", 3.2f, kLoop, 0.85f, StalkerWail},
+    {"night_drone", 4.0f, kLoop, 0.5f, NightDrone},
+};
+const bool kDefined = DefineClips(kClips);
+
+}  // namespace

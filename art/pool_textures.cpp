@@ -4,9 +4,10 @@
 #include "engine/render/procedural/noise.h"
 #include "engine/render/procedural/texture_generators.h"
 
-namespace engine {
+using namespace engine;
+using namespace engine::texgen;
 
-using namespace texgen;
+namespace {
 
 PixelImage MakePoolTiles(uint32_t seed, int size) {
   TileNoise n(seed);
@@ -55,4 +56,11 @@ PixelImage MakeWaterNormal(uint32_t seed, int size) {
   return img;
 }
 
-}  // namespace engine
+const TextureRecipe kTextures[] = {
+    {"tile", MakePoolTiles, 256},
+    {"water", MakeWater, 256},
+    {"water_normal", MakeWaterNormal, 256},  // a tangent-space normal map (x right, y down the image, z out)
+};
+const bool kDefined = ProceduralTextures::Define(kTextures);
+
+}  // namespace

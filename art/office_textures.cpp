@@ -2,9 +2,10 @@
 #include "engine/render/procedural/noise.h"
 #include "engine/render/procedural/texture_generators.h"
 
-namespace engine {
+using namespace engine;
+using namespace engine::texgen;
 
-using namespace texgen;
+namespace {
 
 PixelImage MakeWallpaper(uint32_t seed, int size) {
   TileNoise n(seed);
@@ -78,4 +79,12 @@ PixelImage MakeLightPanel(uint32_t seed, int size) {
   });
 }
 
-}  // namespace engine
+const TextureRecipe kTextures[] = {
+    {"wallpaper", MakeWallpaper, 256},
+    {"carpet", MakeCarpet, 256},
+    {"ceiling_tiles", MakeCeilingTiles, 256},
+    {"light_panel", MakeLightPanel, 128},
+};
+const bool kDefined = ProceduralTextures::Define(kTextures);
+
+}  // namespace

@@ -8,16 +8,18 @@
 #include "engine/audio/synth/envelope.h"
 #include "engine/audio/synth/filter.h"
 #include "engine/audio/synth/gen_common.h"
-#include "engine/audio/synth/generators.h"
+#include "engine/audio/synth/clip_catalog.h"
 #include "engine/audio/synth/loop.h"
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/oscillator.h"
 #include "engine/audio/synth/reverb.h"
 #include "engine/audio/synth/sound_parts.h"
 
-namespace engine::synth {
+using namespace engine;
+using namespace engine::synth;
 
 namespace {
+
 // Three band-passes summed: a vowel.
 class Vowel {
  public:
@@ -33,7 +35,6 @@ class Vowel {
  private:
   Biquad a_, b_, c_;
 };
-}  // namespace
 
 void PartyGiggle(SynthRandom& rng, std::span<float> out) {
   // "Hee-hee-hee": quick breathy syllables on a high, rising-then-falling pitch, a grin you can hear.
@@ -133,4 +134,17 @@ void StealerMimic(SynthRandom& rng, std::span<float> out) {
   ApplyReverb(out, {1.2f, 0.8f, 0.4f, 0.3f, 1.f});
 }
 
-}  // namespace engine::synth
+constexpr bool kLoop = true, kOnce = false;
+
+const ClipRecipe kClips[] = {
+    {"party_giggle_1", 1.6f, kOnce, 0.75f, PartyGiggle},
+    {"party_giggle_2", 1.6f, kOnce, 0.75f, PartyGiggle},
+    {"hound_bark", 1.8f, kLoop, 0.9f, HoundBark},
+    {"duller_moan_1", 3.2f, kOnce, 0.7f, DullerMoan},
+    {"duller_moan_2", 3.2f, kOnce, 0.7f, DullerMoan},
+    {"stealer_mimic_1", 1.6f, kOnce, 0.7f, StealerMimic},
+    {"stealer_mimic_2", 1.6f, kOnce, 0.7f, StealerMimic},
+};
+const bool kDefined = DefineClips(kClips);
+
+}  // namespace
