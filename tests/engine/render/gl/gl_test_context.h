@@ -3,6 +3,7 @@
 // can be made.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/render/gl/offscreen_context.h"
 
@@ -24,6 +25,9 @@ class GlTestContext {
     // Other tests in the process may make their own context current, or shut the video system down
     // with ours in it; then a new one is made (the old one's window went with the video system).
     if (ok && !context->MakeCurrent()) {
+      // Kept, like the first, to the end (behind a pointer, as no destructor may drop them).
+      static auto* spent = new std::vector<OffscreenGlContext*>;
+      spent->push_back(context);
       context = new OffscreenGlContext;
       ok = context->Create(error);
     }
