@@ -111,6 +111,8 @@ class NewEnemyAi : public engine::Component {
   void HeadFollow(engine::GameObject* target);
   void SetWalking(bool on);
   void HeadFor(engine::Vec3 destination);
+  // Drops the target and calms down: scream off, agent free, idle (which stops the chase music).
+  void LetGo();
   bool warnedNoWaypoints_ = false;
   bool hasRequested_ = false;
   engine::Vec3 requested_{};  // the patrol destination last given to the agent

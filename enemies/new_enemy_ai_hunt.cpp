@@ -1,13 +1,13 @@
 // The hunter's sight, scream, chase and bite.
 #include "enemies/new_enemy_ai.h"
 
-#include "core/tags.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/navigation/navigation.h"
 #include "engine/store/preference_store.h"
 #include "engine/time/time.h"
 #include "play/player_controller.h"
+#include "play/screen_damage.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -19,15 +19,37 @@ constexpr float kAngerAfterLostChase = 40;
 constexpr float kScreamGiveUp = 30;  // beyond this the scream ends
 constexpr float kChaseGiveUp = 70;   // beyond this the chase ends
 constexpr double kBiteLands = 0.5, kBiteRecovery = 1.4;
+
+// A player at 0 health lies dying until the game-over panel comes up; he is no prey any more.
+bool IsDown(GameObject* go) {
+  PlayerController* p = go ? go->GetComponent<PlayerController>() : nullptr;
+  if (!p) return false;
+  if (p->lockedByDying) return true;
+  ScreenDamage* health = p->screenDamage.Get();
+  return health && health->CurrentHealth() <= 0;
+}
 }  // namespace
+
+void NewEnemyAi::LetGo() {
+  if (screaming) RPC_ScreamSoundStop();
+  if (engine::Animator* an = anim.Get(); an && an->HasParameter("Bark")) an->SetBool("Bark", false);
+  if (engine::NavMeshAgent* a = agent.Get()) a->Resume();
+  currentPlayerToChase.Reset();
+  timePlayerNotSeen = 0;
+  Set_Idle();
+}
 
 engine::Task NewEnemyAi::EnemyPerception() {
   for (;;) {
     engine::LineOfSightSensor* sensor = sensor_Front.Get();
     std::vector<Ref<GameObject>> seen;
     if (sensor)
-      for (GameObject* go : sensor->GetDetected()) seen.emplace_back(go);
-    if (!seen.empty()) {
+      for (GameObject* go : sensor->GetDetected())
+        if (!IsDown(go)) seen.emplace_back(go);
+    if (IsDown(currentPlayerToChase.Get())) {
+      // Bites stop with the player's death; after a revive it has to find him again.
+      LetGo();
+    } else if (!seen.empty()) {
       timePlayerNotSeen = 0;
       for (const Ref<GameObject>& r : seen) {
         if (currentPlayerToChase) continue;  // a held target is never swapped
@@ -39,11 +61,8 @@ engine::Task NewEnemyAi::EnemyPerception() {
       }
     } else if (currentPlayerToChase) {
       timePlayerNotSeen += engine::Time::deltaTime();
-      if (timePlayerNotSeen >= timeUntilPlayerLost) {
-        currentPlayerToChase.Reset();
-        Set_Idle();
-        timePlayerNotSeen = 0;
-      }
+      // A scream cut short by the loss stops too, or its loop would follow the idle monster about.
+      if (timePlayerNotSeen >= timeUntilPlayerLost) LetGo();
     }
     co_await engine::NextFrame();
   }
@@ -101,9 +120,9 @@ void NewEnemyAi::ChaseBehavior() {
     RPC_ChaseAudioStop();
     currentState = State::Patrol;
     anger = kAngerAfterLostChase;
-  } else if (currentPlayerDistance > d && !isAttacking && target->tag == Tags::Player) {
-    // A player who hid in a locker is not bitten through its door: the monster stands at the spot
-    // where it lost him until its lost time runs out.
+  } else if (currentPlayerDistance > d && !isAttacking && !IsDown(target)) {
+    // A hidden target is still bitten within reach until the lost time runs out: hiding helps
+    // only before the monster gets there.
     Attack();
   }
 }
@@ -119,9 +138,9 @@ engine::Task NewEnemyAi::BiteDelay() {
   RPC_PlayAttackAudio();
   co_await engine::Wait(kBiteLands);
   int damage = GetAttackStrength();
-  // A target lost in the meantime, or a difficulty nobody knows, takes nothing; the bite still
+  // A target lost or killed in the meantime, or a difficulty nobody knows, takes nothing; the bite still
   // ends with its recovery, so the monster never stays frozen in an attack.
-  if (GameObject* target = currentPlayerToChase.Get(); target && damage > 0) {
+  if (GameObject* target = currentPlayerToChase.Get(); target && damage > 0 && !IsDown(target)) {
     DamagePlayer(damage);
     Log::Message("Attacking Player: {}Damage Was: {}", target->name, damage);
   }

@@ -117,19 +117,67 @@ TEST_F(HunterHuntTest, ABiteThatCannotLandStillEndsWithItsRecovery) {
   EXPECT_FALSE(ai->agent.Get()->isStopped);
 }
 
-TEST_F(HunterHuntTest, APlayerWhoHidWithinReachIsNotBitten) {
+// Hiding helps only before the monster gets there: it runs on to the hidden body and bites within
+// reach until its lost time runs out; then it lets him be.
+TEST_F(HunterHuntTest, AHiddenTargetIsStillBittenWithinReachUntilTheLostTimeRunsOut) {
   LoadHunter();
-  engine::PreferenceStore::SetString("Difficulty", "Hard");
+  engine::PreferenceStore::SetString("Difficulty", "Easy");
   StartChase(6);
   Hide(true);  // into a locker while the monster runs at him
-  Seconds(5);
-  EXPECT_EQ(Bites(), 0);
-  EXPECT_EQ(Health(), 100);
-  EXPECT_LT(engine::Distance(HunterAt(), Body()->transform().position()), ai->currentPlayerDistance)
-      << "the monster should have come up to the spot where it lost him";
-  Hide(false);  // out again, still its target: the bites start
-  Seconds(1);
+  Seconds(3);
+  EXPECT_GE(Bites(), 1);
+  EXPECT_LT(Health(), 100);
+  EXPECT_LT(engine::Distance(HunterAt(), Body()->transform().position()), ai->currentPlayerDistance);
+  Seconds(7.2f);  // 10 s after the last sight
+  EXPECT_EQ(ai->currentPlayerToChase.Get(), nullptr);
+  EXPECT_EQ(ai->currentState, State::Idle);
+  int bites = Bites();
+  float health = Health();
+  Seconds(4);
+  EXPECT_EQ(Bites(), bites);
+  EXPECT_EQ(Health(), health);
+}
+
+// Once the player is down the bites stop, the scream and the chase music with them; a revived
+// player is prey again only after the monster has seen him and screamed anew.
+TEST_F(HunterHuntTest, StopsBitingADeadPlayerAndMustFindHimAgainAfterARevive) {
+  LoadHunter();
+  engine::PreferenceStore::SetString("Difficulty", "Hard");
+  health->CurrentHealth(1);
+  StartChase(3);
+  int frames = 0;
+  while (Health() > 0 && frames++ < 300) Frames(1);
+  ASSERT_EQ(Health(), 0);
+  ASSERT_EQ(Bites(), 1);
+  Seconds(6);  // the dying player lies in full view, well within reach
   EXPECT_EQ(Bites(), 1);
+  EXPECT_EQ(ai->currentPlayerToChase.Get(), nullptr);
+  EXPECT_FALSE(ai->chaseSound);
+  EXPECT_FALSE(ai->screaming);
+  EXPECT_FALSE(ai->chaseAS.Get()->isPlaying());
+  player->lockedByDying = true;  // the game-over panel
+  Seconds(2);
+  EXPECT_EQ(Bites(), 1);
+  // Revived where he fell: the monster sees him and screams before it may bite again.
+  player->lockedByDying = false;
+  health->CurrentHealth(50);
+  engine::Log::ClearCapture();
+  Frames(3);
+  EXPECT_EQ(ai->currentState, State::Screaming);
+  Seconds(2);
+  EXPECT_EQ(Bites(), 0);
+  EXPECT_GE(Health(), 50);
+}
+
+// A bite already under way when another one killed him lands nothing.
+TEST_F(HunterHuntTest, ABiteInFlightWhenThePlayerDiesTakesNothing) {
+  LoadHunter();
+  StartChase(1.2f);
+  Frames(1);
+  ASSERT_TRUE(ai->isAttacking);
+  health->CurrentHealth(0);
+  Seconds(0.6f);
+  EXPECT_EQ(Bites(), 0);
 }
 
 TEST_F(HunterHuntTest, ABiteAtExactlyTheReachDoesNotStart) {
@@ -210,6 +258,7 @@ TEST_F(HunterHuntTest, AfterALostChaseTheNextScreamIsShorter) {
 // Hiding drops the player from sight; the monster keeps him as its target for 10 s, then turns idle.
 TEST_F(HunterHuntTest, LosesAHiddenPlayerAfterItsLostTimeAndRestartsTheTimerOnSight) {
   LoadHunter();
+  ai->runSpeed = 0;  // a chase that begins meanwhile cannot reach and bite him
   PlayerAhead(8);
   Frames(3);
   ASSERT_EQ(ai->currentState, State::Screaming);
