@@ -111,7 +111,8 @@ class NewEnemyAi : public engine::Component {
   void HeadFollow(engine::GameObject* target);
   void SetWalking(bool on);
   void HeadFor(engine::Vec3 destination);
-  // Drops the target and calms down: scream off, agent free, idle (which stops the chase music).
+  // Drops the target and calms down: scream off, idle (which stops the chase music); the agent
+  // stays as it was, so a monster stopped by its scream waits there for its next patrol.
   void LetGo();
   bool warnedNoWaypoints_ = false;
   bool hasRequested_ = false;

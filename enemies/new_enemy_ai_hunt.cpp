@@ -33,7 +33,6 @@ bool IsDown(GameObject* go) {
 void NewEnemyAi::LetGo() {
   if (screaming) RPC_ScreamSoundStop();
   if (engine::Animator* an = anim.Get(); an && an->HasParameter("Bark")) an->SetBool("Bark", false);
-  if (engine::NavMeshAgent* a = agent.Get()) a->Resume();
   currentPlayerToChase.Reset();
   timePlayerNotSeen = 0;
   Set_Idle();

@@ -285,6 +285,23 @@ TEST_F(HunterHuntTest, LosesAHiddenPlayerAfterItsLostTimeAndRestartsTheTimerOnSi
   EXPECT_EQ(ai->currentPlayerToChase.Get(), nullptr);
 }
 
+// Lost before its anger is up: the scream loop ends with the target instead of following the idle
+// monster about, and it stands where it screamed until its next patrol.
+TEST_F(HunterHuntTest, ATargetLostMidScreamEndsTheScream) {
+  LoadHunter();
+  PlayerAhead(8);
+  Frames(3);
+  ASSERT_EQ(ai->currentState, State::Screaming);
+  Hide(true);
+  Seconds(10.1f);
+  ASSERT_EQ(ai->currentState, State::Idle);
+  EXPECT_LT(ai->anger, 80);
+  EXPECT_FALSE(ai->screaming);
+  EXPECT_FALSE(ai->screamAudioSource.Get()->isPlaying());
+  EXPECT_FALSE(ai->anim.Get()->GetBool("Bark"));
+  EXPECT_TRUE(ai->agent.Get()->isStopped);
+}
+
 TEST_F(HunterHuntTest, IdleVoiceComesAfterItsFirstWait) {
   LoadHunter();
   auto* talk = ai->talkOnlyAS.Get();
