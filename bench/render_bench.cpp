@@ -104,7 +104,7 @@ void BuildScene(OfficeScene& s, bool high) {
   volume->vignette.intensity = 0.4f;
   volume->vignette.smoothness = 0.4f;
   volume->tonemapping.mode = TonemappingMode::ACES;
-  volume->lensDistortion.intensity = -12;
+  volume->lensDistortion.intensity = -0.12f;
   volume->lensDistortion.scale = 1.06f;  // just past the stretched edge
   volume->bloom.active = high;
   volume->bloom.intensity = 0.6f;

@@ -9,6 +9,7 @@ namespace engine {
 
 using NonNegative = Clamped<0.f, std::numeric_limits<float>::max()>;
 using Signed100 = Clamped<-100.f, 100.f>;
+using Signed1 = Clamped<-1.f, 1.f>;
 using DistortionScale = Clamped<0.01f, 5.f>;
 using HueRange = Clamped<-180.f, 180.f>;
 using Smoothness = Clamped<0.01f, 1.f>;
@@ -19,7 +20,7 @@ struct LensDistortion {
   MURK_RECORD(LensDistortion)
   MURK_FIELD(bool, present) = true;
   MURK_FIELD(bool, active) = true;
-  MURK_FIELD(Signed100, intensity) = 0.f;
+  MURK_FIELD(Signed1, intensity) = 0.f;  // negative bulges outward
   MURK_FIELD(Clamped01, xMultiplier) = 1.f;
   MURK_FIELD(Clamped01, yMultiplier) = 1.f;
   MURK_FIELD(Vec2, center) = Vec2{0.5f, 0.5f};

@@ -24,7 +24,7 @@ PostSettings PostSettingsFrom(const PostProcessVolume* v) {
   float w = v->weight;
   if (On(v->lensDistortion)) {
     const LensDistortion& l = v->lensDistortion;
-    s.lensIntensity = l.intensity / 100.f * w;
+    s.lensIntensity = l.intensity * w;
     s.lensMultiplier = {l.xMultiplier, l.yMultiplier};
     s.lensCenter = l.center;
     s.lensScale = 1.f + (l.scale - 1.f) * w;

@@ -49,9 +49,9 @@ TEST_P(PostProcessClampTest, SceneWritesClamp) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, PostProcessClampTest,
-    ::testing::Values(ClampCase{"lensDistortion.intensity", -150, -100, SETTING(lensDistortion, intensity)},
-                      ClampCase{"lensDistortion.intensity", 250, 100, SETTING(lensDistortion, intensity)},
-                      ClampCase{"lensDistortion.intensity", -42.5f, -42.5f, SETTING(lensDistortion, intensity)},
+    ::testing::Values(ClampCase{"lensDistortion.intensity", -100, -1, SETTING(lensDistortion, intensity)},
+                      ClampCase{"lensDistortion.intensity", 2.5f, 1, SETTING(lensDistortion, intensity)},
+                      ClampCase{"lensDistortion.intensity", -0.6f, -0.6f, SETTING(lensDistortion, intensity)},
                       ClampCase{"lensDistortion.xMultiplier", 1.5f, 1, SETTING(lensDistortion, xMultiplier)},
                       ClampCase{"lensDistortion.xMultiplier", -0.3f, 0, SETTING(lensDistortion, xMultiplier)},
                       ClampCase{"lensDistortion.yMultiplier", -1, 0, SETTING(lensDistortion, yMultiplier)},

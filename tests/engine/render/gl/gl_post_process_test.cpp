@@ -168,7 +168,7 @@ TEST_F(PostProcessTest, LensBulgePullsTheEdgesIn) {
   int straight = barColumn();
   ASSERT_GT(straight, width * 3 / 4);
   volume->lensDistortion.active = true;
-  volume->lensDistortion.intensity = -100;
+  volume->lensDistortion.intensity = -1;
   Draw();
   EXPECT_LT(barColumn(), straight - 5);
   EXPECT_GT(At(2, 2).r, 100) << "beyond the picture the edge is stretched, not black";

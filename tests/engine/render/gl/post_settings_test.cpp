@@ -35,7 +35,7 @@ TEST_F(PostSettingsTest, NoVolumeAndDefaultsChangeNothing) {
 TEST_F(PostSettingsTest, SwitchedOffOrMissingEffectsAreSkipped) {
   volume->vignette.intensity = 0.5f;
   volume->vignette.active = false;
-  volume->lensDistortion.intensity = -50;
+  volume->lensDistortion.intensity = -0.5f;
   volume->lensDistortion.present = false;
   volume->tonemapping.mode = TonemappingMode::ACES;
   PostSettings s = PostSettingsFrom(volume);
@@ -48,7 +48,7 @@ TEST_F(PostSettingsTest, SwitchedOffOrMissingEffectsAreSkipped) {
 
 TEST_F(PostSettingsTest, WeightScalesEachEffect) {
   volume->weight = 0.5f;
-  volume->lensDistortion.intensity = -100;
+  volume->lensDistortion.intensity = -1;
   volume->colorAdjustments.postExposure = 2;
   volume->colorAdjustments.colorFilter = {1, 0, 0, 1};
   volume->colorAdjustments.saturation = -100;
