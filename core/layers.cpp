@@ -7,6 +7,7 @@ namespace {
 const bool kDefined = [] {
   engine::Layers::Define(GameLayers::Interactable, GameLayers::InteractableName);
   engine::Layers::Define(GameLayers::Player, GameLayers::PlayerName);
+  engine::Layers::Define(GameLayers::Flicker, GameLayers::FlickerName);
   return true;
 }();
 }  // namespace

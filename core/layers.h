@@ -9,4 +9,7 @@ inline constexpr const char* InteractableName = "Interactable";
 inline constexpr int Player = 8;
 inline constexpr const char* PlayerName = "Player";
 inline constexpr const char* DefaultName = "Default";
+// Lamp colliders that a FlickeringControl looks for around the player.
+inline constexpr int Flicker = 9;
+inline constexpr const char* FlickerName = "Flicker";
 }  // namespace GameLayers
