@@ -1,5 +1,5 @@
 // One headless frame of "Level 1" with 40 monsters awake across it and the player walking: 30
-// hunters and 10 stalkers. Goal: at most 0.5 ms on one core.
+// hunters and 10 stalkers. Goal: at most 0.5 ms on one core; with every lamp flickering, at most 10% more.
 //
 // The hunter kinds come from their templates; while a kind's template is not in the content yet,
 // a stalker stands in for it, and the "hunters" and "stalkers" counters say what was measured.
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "atmosphere/light_flickering.h"
 #include "bench/level1_session.h"
 #include "enemies/enemy.h"
 #include "enemies/new_enemy_ai.h"
@@ -36,10 +37,8 @@ engine::Vec3 SomewhereWalkable() {
   }
 }
 
-void BM_Level1Monsters(benchmark::State& state) {
-  Level1Session level(state, "level1-monsters-bench");
-  if (!level.loaded()) return;
-
+// Fills the level up to 30 hunters and 10 stalkers; false (and the benchmark skipped) on failure.
+bool PlaceMonsters(benchmark::State& state) {
   std::vector<std::string> kinds;
   for (const std::string& t : kHunterTemplates)
     if (TemplateExists(t)) kinds.push_back(t);
@@ -57,15 +56,37 @@ void BM_Level1Monsters(benchmark::State& state) {
     at.rotation = engine::Quat::Euler({0, engine::Random::Range(0.f, 360.f), 0});
     if (!engine::Instantiate(engine::TemplateRef{templ}, at)) {
       state.SkipWithError(("could not place " + templ).c_str());
-      return;
+      return false;
     }
     (hunter ? hunters : stalkers) += 1;
   }
-  Level1Session::Frames(30);  // every monster has begun
-  Level1Session::WalkWhileMeasuring(state);
   state.counters["hunters"] = hunters;
   state.counters["stalkers"] = stalkers;
+  return true;
+}
+
+void BM_Level1Monsters(benchmark::State& state) {
+  Level1Session level(state, "level1-monsters-bench");
+  if (!level.loaded() || !PlaceMonsters(state)) return;
+  Level1Session::Frames(30);  // every monster has begun
+  Level1Session::WalkWhileMeasuring(state);
 }
 BENCHMARK(BM_Level1Monsters)->Unit(benchmark::kMicrosecond);
+
+// The same with every lamp of the level flickering at once. Goal: at most 10% over the frame above.
+void BM_Level1MonstersLampsFlickering(benchmark::State& state) {
+  Level1Session level(state, "level1-lamps-bench");
+  if (!level.loaded() || !PlaceMonsters(state)) return;
+  int lamps = 0;
+  for (LightFlickerCycle* lamp : engine::FindObjectsOfType<LightFlickerCycle>()) {
+    lamp->randomizeFlickerings = true;  // a listed cycle without loop would end and stand still
+    lamp->Flicker();
+    ++lamps;
+  }
+  Level1Session::Frames(30);
+  Level1Session::WalkWhileMeasuring(state);
+  state.counters["lamps"] = lamps;
+}
+BENCHMARK(BM_Level1MonstersLampsFlickering)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
