@@ -1,5 +1,5 @@
 // One headless frame of "Level 1" with 40 monsters awake across it and the player walking: 30
-// hunters and 10 stalkers. Goal: at most 0.5 ms on one core; with every lamp flickering, at most 10% more.
+// hunters and 10 stalkers. Goal: at most 0.15 ms on one core; with every lamp flickering, at most 10% more.
 //
 // The hunter kinds come from their templates; while a kind's template is not in the content yet,
 // a stalker stands in for it, and the "hunters" and "stalkers" counters say what was measured.

@@ -70,7 +70,7 @@ void BM_BakeOffice(benchmark::State& state) {
   state.counters["polys"] = double(mesh.PolygonCount());
   state.counters["triangles"] = double(input.TriangleCount());
 }
-BENCHMARK(BM_BakeOffice)->Arg(60)->Arg(96)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BakeOffice)->Arg(60)->Arg(96)->Arg(120)->Unit(benchmark::kMillisecond);
 
 void BM_LoadOfficeFromMemoryCache(benchmark::State& state) {
   NavBuildInput input = Office(60);

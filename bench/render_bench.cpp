@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "engine/render/gl/png_writer.h"
 #include "engine/render/light.h"
 #include "engine/render/post_process_volume.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/level_geometry.h"
@@ -56,7 +58,7 @@ double ProcessCpuSeconds() {
 }
 
 struct OfficeScene {
-  LevelGeometry level;
+  std::shared_ptr<LevelGeometry> level = std::make_shared<LevelGeometry>();
   std::vector<Light*> lamps;
   Camera* camera = nullptr;
 };
@@ -65,7 +67,9 @@ void BuildScene(OfficeScene& s, bool high) {
   World::Get().Reset();
   ScreenSize::Set(1280, 720);
   std::vector<std::string> errors;
-  CompileLevelGeometry(OfficeFloor(7), s.level, errors);
+  CompileLevelGeometry(OfficeFloor(7), *s.level, errors);
+  // The floor belongs to the scene, as a loaded level's does, so the frame sees it whole.
+  World::Get().ActiveScene()->geometry = s.level;
   MaterialRef panel = MaterialLibrary::Find("light_panel");
   // A fluorescent panel every 4 m over the floor, each with its lamp.
   for (float x = 2.5f; x < kSide; x += 4)
@@ -123,13 +127,14 @@ void DrawOffice(benchmark::State& state, bool high) {
     GLRenderer renderer;
     if (!renderer.Init(error)) return state.SkipWithError(error.c_str());
     renderer.SetPresentToWindow(false);
+    // Both runs at the High level (the volume's effects are what differ), whatever the device.
+    QualitySettings::SetQualityLevel(2);
     OfficeScene scene;
     BuildScene(scene, high);
     const char* shot = std::getenv("MURK_RENDER_SCREENSHOT");
     // Textures, level chunks and shaders are made on the first frames; time the frames after.
     {
       RenderFrame f = RenderSystem::Get().BuildFrame();
-      f.geometry = {&scene.level};
       for (int i = 0; i < 3; ++i) renderer.Render(f);
     }
     int64_t frame = 0;
@@ -140,9 +145,7 @@ void DrawOffice(benchmark::State& state, bool high) {
       scene.camera->transform().SetEulerAngles({4, 40 + t * 20, 0});
       for (size_t i = 0; i < scene.lamps.size(); i += 17)
         scene.lamps[i]->intensity = std::sin(t * 23.f + static_cast<float>(i)) > 0.3f ? 1.f : 0.1f;
-      RenderFrame f = RenderSystem::Get().BuildFrame();
-      f.geometry = {&scene.level};
-      renderer.Render(f);
+      renderer.Render(RenderSystem::Get().BuildFrame());
       if (frame == 0 && shot) {
         int w = 0, h = 0;
         std::vector<uint8_t> px = renderer.ReadPixels(w, h);

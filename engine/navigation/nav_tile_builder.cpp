@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <thread>
+
+#include <sched.h>
 
 #include "DetourNavMesh.h"
 #include "DetourNavMeshBuilder.h"
@@ -20,6 +25,12 @@ constexpr unsigned char kBlockedArea = 62;
 constexpr int kRefBits = 22;
 constexpr int kMinPolyBits = 10;
 
+// Tiles bake on several threads; the log takes one line at a time from them.
+std::mutex& LogLock() {
+  static std::mutex m;
+  return m;
+}
+
 class RecastLog : public rcContext {
  public:
   RecastLog() : rcContext(true) { enableTimer(false); }
@@ -27,10 +38,19 @@ class RecastLog : public rcContext {
  protected:
   void doLog(const rcLogCategory category, const char* msg, const int len) override {
     std::string text(msg, size_t(std::max(len, 0)));
+    std::lock_guard<std::mutex> hold(LogLock());
     if (category == RC_LOG_ERROR) Log::Error("Navigation bake: {}", text);
     else if (category == RC_LOG_WARNING) Log::Warning("Navigation bake: {}", text);
   }
 };
+
+// The cores this process may run on (taskset and container limits count), at least one.
+int UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return int(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 struct HeightfieldFree { void operator()(rcHeightfield* p) const { rcFreeHeightField(p); } };
 struct CompactFree { void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); } };
@@ -105,7 +125,9 @@ struct TileJob {
 
 class TileBaker {
  public:
-  TileBaker(const NavBuildInput& input, const Grid& grid) : input_(input), grid_(grid) {
+  TileBaker(const NavBuildInput& input, const Grid& grid, const std::vector<float>& verts,
+            const std::vector<unsigned char>& areas)
+      : input_(input), grid_(grid), verts_(verts), areas_(areas) {
     const NavAgentSettings& a = input.agent;
     cfg_.cs = grid.cellSize;
     cfg_.ch = input.bake.cellHeight;
@@ -123,9 +145,6 @@ class TileBaker {
     cfg_.width = cfg_.height = cfg_.tileSize + cfg_.borderSize * 2;
     cfg_.detailSampleDist = cfg_.cs * 6;
     cfg_.detailSampleMaxError = cfg_.ch;
-    verts_.reserve(input.vertices.size() * 3);
-    for (const Vec3& v : input.vertices) verts_.insert(verts_.end(), {v.x, v.y, v.z});
-    areas_ = RecastAreas(input);
   }
 
   float Border() const { return float(cfg_.borderSize) * cfg_.cs; }
@@ -178,6 +197,7 @@ class TileBaker {
       return Fail(job, "detail mesh");
     if (pmesh->npolys == 0) return true;
     if (pmesh->npolys > (1 << grid_.polyBits)) {
+      std::lock_guard<std::mutex> hold(LogLock());
       Log::Error("Navigation bake: tile {},{} has {} polygons; at most {} fit", job.x, job.y, pmesh->npolys,
                  1 << grid_.polyBits);
       return false;
@@ -187,6 +207,7 @@ class TileBaker {
 
  private:
   bool Fail(const TileJob& job, const char* stage) {
+    std::lock_guard<std::mutex> hold(LogLock());
     Log::Error("Navigation bake: tile {},{} failed at {} (out of memory or bad geometry)", job.x, job.y, stage);
     return false;
   }
@@ -234,8 +255,8 @@ class TileBaker {
   const Grid& grid_;
   rcConfig cfg_{};
   RecastLog ctx_;
-  std::vector<float> verts_;
-  std::vector<unsigned char> areas_;
+  const std::vector<float>& verts_;
+  const std::vector<unsigned char>& areas_;
   std::vector<int> tris_;
   std::vector<unsigned char> triAreas_;
 };
@@ -271,19 +292,41 @@ std::optional<NavBakedTiles> BuildNavTiles(const NavBuildInput& input) {
   if (input.TriangleCount() == 0) return out;
   std::optional<Grid> grid = MakeGrid(input);
   if (!grid) return std::nullopt;
-  TileBaker baker(input, *grid);
+  std::vector<float> verts;
+  verts.reserve(input.vertices.size() * 3);
+  for (const Vec3& v : input.vertices) verts.insert(verts.end(), {v.x, v.y, v.z});
+  std::vector<unsigned char> areas = RecastAreas(input);
   out.origin[0] = grid->min.x;
   out.origin[1] = grid->min.y;
   out.origin[2] = grid->min.z;
   out.tileWidth = grid->tileWorld;
   out.maxTiles = grid->columns * grid->rows;
   out.maxPolys = 1 << grid->polyBits;
-  for (const TileJob& job : SortIntoTiles(input, *grid, baker.Border())) {
-    if (job.triangles.empty()) continue;
-    NavTileData tile{job.x, job.y, {}};
-    if (!baker.Bake(job, tile.data)) return std::nullopt;
+
+  std::vector<TileJob> jobs = SortIntoTiles(input, *grid, TileBaker(input, *grid, verts, areas).Border());
+  std::erase_if(jobs, [](const TileJob& j) { return j.triangles.empty(); });
+  // Tiles are baked apart from each other, so each worker takes the next one left; the results keep
+  // the tiles' order, so the bake is the same on any number of cores.
+  std::vector<NavTileData> baked(jobs.size());
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  auto work = [&] {
+    TileBaker baker(input, *grid, verts, areas);
+    while (!failed) {
+      size_t i = next++;
+      if (i >= jobs.size()) break;
+      baked[i] = {jobs[i].x, jobs[i].y, {}};
+      if (!baker.Bake(jobs[i], baked[i].data)) failed = true;
+    }
+  };
+  size_t workers = std::min(jobs.size(), size_t(UsableCores()));
+  std::vector<std::thread> helpers;
+  for (size_t w = 1; w < workers; ++w) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+  if (failed) return std::nullopt;
+  for (NavTileData& tile : baked)
     if (!tile.data.empty()) out.tiles.push_back(std::move(tile));
-  }
   return out;
 }
 

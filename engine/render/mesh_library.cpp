@@ -10,6 +10,7 @@ std::map<std::string, BoundingBox, std::less<>>& Registered() {
   static std::map<std::string, BoundingBox, std::less<>> meshes;
   return meshes;
 }
+uint64_t generation = 1;
 
 // Sizes as the engine the scenes were authored for makes them: a unit box, a 10 x 10 floor plane,
 // a unit sphere, capsule and cylinder 2 tall, a unit quad facing -z.
@@ -30,7 +31,12 @@ const std::vector<std::string>& Meshes::PrimitiveNames() {
 
 bool Meshes::IsPrimitive(std::string_view name) { return Primitives().count(name) > 0; }
 
-void Meshes::Register(std::string name, BoundingBox localBounds) { Registered()[std::move(name)] = localBounds; }
+void Meshes::Register(std::string name, BoundingBox localBounds) {
+  Registered()[std::move(name)] = localBounds;
+  ++generation;
+}
+
+uint64_t Meshes::Generation() { return generation; }
 
 const BoundingBox* Meshes::LocalBounds(std::string_view name) {
   auto& p = Primitives();
@@ -40,6 +46,9 @@ const BoundingBox* Meshes::LocalBounds(std::string_view name) {
   return nullptr;
 }
 
-void Meshes::ClearRegistered() { Registered().clear(); }
+void Meshes::ClearRegistered() {
+  Registered().clear();
+  ++generation;
+}
 
 }  // namespace engine

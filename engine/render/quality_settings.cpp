@@ -9,12 +9,20 @@ const std::vector<std::string>& QualitySettings::names() {
   return n;
 }
 
-void QualitySettings::SetQualityLevel(int level) { level_ = std::clamp(level, 0, static_cast<int>(names().size()) - 1); }
+void QualitySettings::SetQualityLevel(int level) {
+  level_ = std::clamp(level, 0, static_cast<int>(names().size()) - 1);
+  chosen_ = true;
+}
+
+void QualitySettings::SetDefaultQualityLevel(int level) {
+  if (!chosen_) level_ = std::clamp(level, 0, static_cast<int>(names().size()) - 1);
+}
 
 void QualitySettings::SetVSyncCount(int count) { vSync_ = std::clamp(count, 0, 4); }
 
 void QualitySettings::Reset() {
   level_ = 2;
+  chosen_ = false;
   vSync_ = 1;
   Application::targetFrameRate = -1;
   SystemInfo::systemMemorySize = 4096;

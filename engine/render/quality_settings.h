@@ -11,6 +11,10 @@ class QualitySettings {
   static int GetQualityLevel() { return level_; }
   // Out-of-range levels are clamped to the nearest one.
   static void SetQualityLevel(int level);
+  // The level to start at while no one has set one (the device's best guess); a later
+  // SetQualityLevel always wins.
+  static void SetDefaultQualityLevel(int level);
+  static bool levelChosen() { return chosen_; }
   static int vSyncCount() { return vSync_; }
   static void SetVSyncCount(int count);  // 0 (off) to 4
   static void Reset();
@@ -18,6 +22,7 @@ class QualitySettings {
  private:
   static inline int level_ = 2;
   static inline int vSync_ = 1;
+  static inline bool chosen_ = false;
 };
 
 // The pacing the window step follows; -1 is the platform default.

@@ -15,13 +15,17 @@ class Light;
 class Renderer;
 class TextMesh;
 class PostProcessVolume;
+class CellVisibility;
 struct LevelGeometry;
 
 struct CameraView {
   Camera* camera = nullptr;
   Mat4 view, projection;
   FrustumPlanes frustum;
-  std::vector<Renderer*> visible;        // renderers this camera draws, culled by mask and frustum
+  std::vector<Renderer*> visible;        // renderers this camera draws, culled by mask, frustum and walls
+  // The rooms of the frame's level this camera can see into; no cells (or no rooms) rules nothing out.
+  const CellVisibility* cells = nullptr;
+  std::vector<uint8_t> seenRooms;
   std::vector<MaterialRef> imageEffects;  // blits of its image effects, in order
 };
 

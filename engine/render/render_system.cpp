@@ -8,6 +8,7 @@
 #include "engine/render/post_process_volume.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/scene/level_geometry.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -50,6 +51,12 @@ RenderFrame RenderSystem::BuildFrame() {
   f.volume = PostProcessVolume::Current();
   for (auto& s : World::Get().Scenes())
     if (s->geometry) f.geometry.push_back(s->geometry.get());
+  // With scenes laid over each other one level's walls may not hide another's rooms.
+  if (f.geometry.size() != 1) cells_.reset();
+  else if (!cells_ || cellsOf_ != f.geometry[0]->contentHash) {
+    cells_ = std::make_unique<CellVisibility>(*f.geometry[0]);
+    cellsOf_ = f.geometry[0]->contentHash;
+  }
   std::vector<BoundingBox> boxes;
   boxes.reserve(f.renderers.size());
   WorldMatrices world(f.renderers.size() * 2);
@@ -60,10 +67,12 @@ RenderFrame RenderSystem::BuildFrame() {
     v.view = c->worldToCameraMatrix();
     v.projection = c->projectionMatrix();
     v.frustum = c->CalculateFrustumPlanes();
+    // Sight lines spread from the eye; an orthographic camera's do not.
+    if (cells_ && !c->orthographic && cells_->Compute(c->transform().position(), v.seenRooms)) v.cells = cells_.get();
     for (size_t i = 0; i < f.renderers.size(); ++i) {
       Renderer* r = f.renderers[i];
       if (!r->mesh.empty() && c->cullingMask.Contains(r->gameObject()->layer) &&
-          GeometryUtility::TestPlanesAABB(v.frustum, boxes[i]))
+          GeometryUtility::TestPlanesAABB(v.frustum, boxes[i]) && (!v.cells || v.cells->BoxSeen(boxes[i], v.seenRooms)))
         v.visible.push_back(r);
     }
     ImageEffectPass pass(c);
@@ -78,9 +87,14 @@ RenderFrame RenderSystem::BuildFrame() {
   return f;
 }
 
-void RenderSystem::AfterLateUpdate() { backend_->Render(BuildFrame()); }
+void RenderSystem::AfterLateUpdate() {
+  // Headless runs draw nothing, so they build no frame: culling and image effects are the window's.
+  if (backend_ == &null_) return;
+  backend_->Render(BuildFrame());
+}
 
 void RenderSystem::OnReset() {
+  cells_.reset();
   cameras.Clear();
   lights.Clear();
   renderers.Clear();

@@ -1,6 +1,9 @@
 #pragma once
 // Keeps the enabled cameras, lights, renderers, texts and volumes, and after LateUpdate builds the
 // frame (culling per camera, running the cameras' image effects) for the backend.
+#include <memory>
+
+#include "engine/render/cell_visibility.h"
 #include "engine/render/component_list.h"
 #include "engine/render/engine_system.h"
 #include "engine/render/render_backend.h"
@@ -20,7 +23,8 @@ class RenderSystem : public System {
   ComponentList<PostProcessVolume> volumes;
 
   RenderBackend& backend() { return *backend_; }
-  // The window installs its device here; null goes back to the null backend. Not owned.
+  // The window installs its device here; null goes back to the built-in null backend, which is
+  // given no frames at all. Not owned.
   void SetBackend(RenderBackend* b) { backend_ = b ? b : &null_; }
 
   RenderFrame BuildFrame();
@@ -30,6 +34,9 @@ class RenderSystem : public System {
  private:
   friend RenderSystem& InstallSystem<RenderSystem>();
   RenderSystem() = default;
+  // Sight through the level's rooms, made when a level is first drawn.
+  std::unique_ptr<CellVisibility> cells_;
+  uint64_t cellsOf_ = 0;
   NullRenderBackend null_;
   RenderBackend* backend_ = &null_;
 };

@@ -49,7 +49,12 @@ MaterialRef Renderer::material() {
 
 BoundingBox Renderer::localBounds() const {
   if (mesh.empty()) return {};
-  if (const BoundingBox* b = Meshes::LocalBounds(mesh.name)) return *b;
+  if (boundsGeneration_ != Meshes::Generation() || boundsMesh_ != mesh.name) {
+    boundsOf_ = Meshes::LocalBounds(mesh.name);
+    boundsMesh_ = mesh.name;
+    boundsGeneration_ = Meshes::Generation();
+  }
+  if (boundsOf_) return *boundsOf_;
   if (!warnedMesh_) {
     warnedMesh_ = true;
     Log::Warning("Renderer on '{}': unknown mesh '{}'", name(), mesh.name);

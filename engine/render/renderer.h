@@ -49,6 +49,10 @@ class Renderer : public Component {
  private:
   std::vector<MaterialRef> ownCopies_;
   mutable bool warnedMesh_ = false;
+  // The library's bounds for the mesh last looked up, kept while the name and the library stay.
+  mutable std::string boundsMesh_;
+  mutable const BoundingBox* boundsOf_ = nullptr;
+  mutable uint64_t boundsGeneration_ = 0;
 };
 
 class MeshRenderer : public Renderer {

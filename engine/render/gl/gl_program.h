@@ -28,6 +28,13 @@ class GlProgram {
   void Set(const char* name, Vec3 v) { glUniform3f(Location(name), v.x, v.y, v.z); }
   void Set(const char* name, Vec4 v) { glUniform4f(Location(name), v.x, v.y, v.z, v.w); }
   void Set(const char* name, const Mat4& m) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, m.m); }
+  // By a location kept from Location(), for the uniforms set on every draw.
+  static void Set(GLint at, int v) { glUniform1i(at, v); }
+  static void Set(GLint at, float v) { glUniform1f(at, v); }
+  static void Set(GLint at, Vec2 v) { glUniform2f(at, v.x, v.y); }
+  static void Set(GLint at, Vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
+  static void Set(GLint at, Vec4 v) { glUniform4f(at, v.x, v.y, v.z, v.w); }
+  static void Set(GLint at, const Mat4& m) { glUniformMatrix4fv(at, 1, GL_FALSE, m.m); }
 
  private:
   GLuint id_ = 0;

@@ -71,6 +71,9 @@ bool GLRenderer::Init(std::string& error) {
     return false;
   }
   RegisterDefaultMaterials();
+  // A first start without a graphics card begins at Medium; whoever sets a level keeps it.
+  const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  QualitySettings::SetDefaultQualityLevel(DefaultQualityLevelFor(device ? device : ""));
   ready_ = true;
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/cell_visibility.h"
 #include "engine/render/gl/level_chunks.h"
 #include "engine/render/gl/shader_sources.h"
 #include "engine/render/procedural/procedural_meshes.h"
@@ -53,7 +54,7 @@ bool GlScenePass::Init(std::string& error) {
          ProgramFor(VariantKey(kScroll | kNormalMap | kEmissionMap | kGlossy | kTwoSided, 1, 1, 6), &error);
 }
 
-GlProgram* GlScenePass::ProgramFor(unsigned key, std::string* error) {
+GlScenePass::Variant* GlScenePass::ProgramFor(unsigned key, std::string* error) {
   std::unique_ptr<Variant>& v = variants_[key];
   if (!v) {
     v = std::make_unique<Variant>();
@@ -68,23 +69,32 @@ GlProgram* GlScenePass::ProgramFor(unsigned key, std::string* error) {
       v->failed = true;
       Log::Error("GLRenderer: lit shader variant {}: {}", key, why);
       if (error) *error = why;
+    } else {
+      GlProgram& p = v->program;
+      v->u = {p.Location("uViewProjection"), p.Location("uCameraPosition"), p.Location("uAmbient"),
+              p.Location("uFogColor"), p.Location("uFogDensity"), p.Location("uAlbedo"),
+              p.Location("uEmissionMap"), p.Location("uNormalMap"), p.Location("uModel"),
+              p.Location("uNormalMatrix"), p.Location("uUvTransform"), p.Location("uColor"),
+              p.Location("uEmission"), p.Location("uGloss"), p.Location("uScroll"),
+              p.Location("uLightPosition[0]"), p.Location("uLightRadiance[0]"), p.Location("uLightDirection[0]"),
+              p.Location("uLightCone[0]")};
     }
   }
   if (v->failed) return nullptr;
   if (v->stamp != stamp_ && camera_.env) {
     v->stamp = stamp_;
-    GlProgram& p = v->program;
-    p.Use();
-    p.Set("uViewProjection", camera_.viewProjection);
-    p.Set("uCameraPosition", camera_.eye);
-    p.Set("uAmbient", Linear(camera_.env->ambientLight));
-    p.Set("uFogColor", Linear(camera_.env->fogColor));
-    p.Set("uFogDensity", camera_.env->fog ? camera_.env->fogDensity * 1.442695f : 0.f);
-    p.Set("uAlbedo", 0);
-    p.Set("uEmissionMap", 1);
-    p.Set("uNormalMap", 2);
+    const LitUniforms& u = v->u;
+    v->program.Use();
+    GlProgram::Set(u.viewProjection, camera_.viewProjection);
+    GlProgram::Set(u.cameraPosition, camera_.eye);
+    GlProgram::Set(u.ambient, Linear(camera_.env->ambientLight));
+    GlProgram::Set(u.fogColor, Linear(camera_.env->fogColor));
+    GlProgram::Set(u.fogDensity, camera_.env->fog ? camera_.env->fogDensity * 1.442695f : 0.f);
+    GlProgram::Set(u.albedo, 0);
+    GlProgram::Set(u.emissionMap, 1);
+    GlProgram::Set(u.normalMap, 2);
   }
-  return &v->program;
+  return v.get();
 }
 
 void GlScenePass::SyncLevels(const std::vector<const LevelGeometry*>& levels) {
@@ -136,6 +146,7 @@ void GlScenePass::Draw(const CameraView& view, const RenderFrame& frame, const s
       if (it == levels_.end()) continue;
       for (const Chunk& c : it->second) {
         if (!GeometryUtility::TestPlanesAABB(view.frustum, c.bounds)) continue;
+        if (view.cells && !view.cells->BoxSeen(c.bounds, view.seenRooms)) continue;
         MaterialRef m = MaterialLibrary::Find(c.material);
         add(&c.mesh, Mat4{}, c.bounds, m ? m.get() : fallback, 0);
       }
@@ -152,6 +163,7 @@ void GlScenePass::Draw(const CameraView& view, const RenderFrame& frame, const s
 
   // Each variant takes this camera's uniforms the first time it is used for it.
   ++stamp_;
+  current_ = 0;
   camera_ = {view.projection * view.view, eye, &env};
 
   glEnable(GL_DEPTH_TEST);
@@ -193,21 +205,25 @@ void GlScenePass::DrawItemNow(const DrawItem& item, const std::vector<FrameLight
   SelectLights(lights, item.bounds, item.layer, std::min(maxLights, kMaxObjectLights), picked_);
   int counts[3] = {0, 0, 0};  // directional, spot, point: the order SelectLights gives them in
   for (const FrameLight* l : picked_) ++counts[l->type == LightType::Directional ? 0 : l->type == LightType::Spot ? 1 : 2];
-  GlProgram* p = ProgramFor(VariantKey(features, counts[0], counts[1], counts[2]));
-  if (!p) return;
-  p->Use();
+  Variant* v = ProgramFor(VariantKey(features, counts[0], counts[1], counts[2]));
+  if (!v) return;
+  const LitUniforms& u = v->u;
+  if (v->program.id() != current_) {
+    v->program.Use();
+    current_ = v->program.id();
+  }
   // Cross(b - a, c - a) along the outward normal is clockwise on screen in this left-handed world;
   // a mirroring scale turns it round.
   glFrontFace(Determinant3(item.model) < 0 ? GL_CCW : GL_CW);
-  p->Set("uModel", item.model);
-  p->Set("uNormalMatrix", NormalMatrix(item.model));
-  p->Set("uUvTransform", m.HasProperty("_MainTex_ST") ? m.GetVector("_MainTex_ST") : Vec4{1, 1, 0, 0});
+  GlProgram::Set(u.model, item.model);
+  GlProgram::Set(u.normalMatrix, NormalMatrix(item.model));
+  GlProgram::Set(u.uvTransform, m.HasProperty("_MainTex_ST") ? m.GetVector("_MainTex_ST") : Vec4{1, 1, 0, 0});
   Vec3 c = Linear(m.color);
-  p->Set("uColor", Vec4{c.x, c.y, c.z, std::clamp(m.color.a, 0.f, 1.f)});
-  p->Set("uEmission", emission);
-  p->Set("uGloss", gloss);
+  GlProgram::Set(u.color, Vec4{c.x, c.y, c.z, std::clamp(m.color.a, 0.f, 1.f)});
+  GlProgram::Set(u.emission, emission);
+  GlProgram::Set(u.gloss, gloss);
   auto wrapped = [&](float s) { return static_cast<float>(std::fmod(static_cast<double>(s) * time, 1.0)); };
-  p->Set("uScroll", Vec2{wrapped(speed.x), wrapped(speed.y)});
+  GlProgram::Set(u.scroll, Vec2{wrapped(speed.x), wrapped(speed.y)});
 
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, textures.Get(m.mainTexture().name));
@@ -230,10 +246,10 @@ void GlScenePass::DrawItemNow(const DrawItem& item, const std::vector<FrameLight
     cone[i] = {l.cosInner, 0, 0, 0};
   }
   if (n > 0) {
-    glUniform4fv(p->Location("uLightPosition[0]"), n, &pos[0].x);
-    glUniform4fv(p->Location("uLightRadiance[0]"), n, &rad[0].x);
-    glUniform4fv(p->Location("uLightDirection[0]"), n, &dir[0].x);
-    glUniform4fv(p->Location("uLightCone[0]"), n, &cone[0].x);
+    glUniform4fv(u.lightPosition, n, &pos[0].x);
+    glUniform4fv(u.lightRadiance, n, &rad[0].x);
+    glUniform4fv(u.lightDirection, n, &dir[0].x);
+    glUniform4fv(u.lightCone, n, &cone[0].x);
   }
   item.mesh->Draw();
   ++stats.drawCalls;

@@ -53,9 +53,16 @@ class GlScenePass {
     int layer;
     float distance;
   };
+  // Where the lit program's uniforms are, looked up once when it is linked.
+  struct LitUniforms {
+    GLint viewProjection, cameraPosition, ambient, fogColor, fogDensity, albedo, emissionMap, normalMap;
+    GLint model, normalMatrix, uvTransform, color, emission, gloss, scroll;
+    GLint lightPosition, lightRadiance, lightDirection, lightCone;
+  };
   // One compiled variant of the lit program, and the frame its per-camera uniforms were last set in.
   struct Variant {
     GlProgram program;
+    LitUniforms u{};
     int64_t stamp = -1;
     bool failed = false;
   };
@@ -66,12 +73,13 @@ class GlScenePass {
   };
 
   const GlMesh* MeshFor(const std::string& name);
-  GlProgram* ProgramFor(unsigned key, std::string* error = nullptr);
+  Variant* ProgramFor(unsigned key, std::string* error = nullptr);
   void DrawItemNow(const DrawItem& item, const std::vector<FrameLight>& lights, float time, bool transparent);
 
   std::map<unsigned, std::unique_ptr<Variant>> variants_;
   CameraUniforms camera_{};
   int64_t stamp_ = 0;
+  GLuint current_ = 0;  // the program in use, while this pass draws
   std::map<uint64_t, std::vector<Chunk>> levels_;
   std::map<std::string, MeshEntry, std::less<>> meshes_;
   std::vector<const FrameLight*> picked_;

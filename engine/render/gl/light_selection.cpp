@@ -12,6 +12,16 @@ float DistanceToBox(Vec3 p, const BoundingBox& b) {
          std::max({lo.z - p.z, 0.f, p.z - hi.z})};
   return d.Length();
 }
+// False only when the box lies wholly outside the spot's outer cone: the distance from the box's
+// bounding sphere to the cone's side, never more than the true one, is beyond the sphere's radius.
+bool InCone(const FrameLight& l, const BoundingBox& b) {
+  Vec3 v = b.center - l.position;
+  float r = b.extents.Length();
+  float along = Dot(v, l.direction);
+  float across = (v - l.direction * along).Length();
+  float sinOuter = std::sqrt(std::max(0.f, 1.f - l.cosOuter * l.cosOuter));
+  return across * l.cosOuter - along * sinOuter <= r;
+}
 float ToLinear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 }  // namespace
 
@@ -66,6 +76,7 @@ void SelectLights(const std::vector<FrameLight>& lights, const BoundingBox& boun
     }
     float d = DistanceToBox(l.position, bounds);
     if (d > l.range) continue;
+    if (l.type == LightType::Spot && !InCone(l, bounds)) continue;
     picks.push_back({l.type == LightType::Spot ? 1 : 2, d, &l});
   }
   auto less = [](const Candidate& a, const Candidate& b) {

@@ -26,7 +26,7 @@ struct FrameLight {
 std::vector<FrameLight> GatherLights(const std::vector<Light*>& lights);
 
 // Fills out with up to maxLights lights for an object with these world bounds on that layer: those
-// that reach the box and light its layer, directional and spot lights first (the flashlight must
+// that reach the box (within range, and inside a spot's cone) and light its layer, directional and spot lights first (the flashlight must
 // not drop out when ceiling lamps crowd round), then the nearest point lights.
 void SelectLights(const std::vector<FrameLight>& lights, const BoundingBox& bounds, int layer, int maxLights,
                   std::vector<const FrameLight*>& out);

@@ -1,6 +1,8 @@
 #include "engine/render/gl/render_quality.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace engine {
 
@@ -20,5 +22,15 @@ PostSettings LimitedBy(const RenderQuality& q, PostSettings s) {
   }
   return s;
 }
+
+bool IsSoftwareRenderer(std::string_view renderer) {
+  std::string lower(renderer);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* name : {"llvmpipe", "softpipe", "software rasterizer", "swrast", "lavapipe"})
+    if (lower.find(name) != std::string::npos) return true;
+  return false;
+}
+
+int DefaultQualityLevelFor(std::string_view renderer) { return IsSoftwareRenderer(renderer) ? 1 : 2; }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // the size the world is drawn at (scaled up to the window by the post pass; the UI is always drawn
 // at full size), how many of the nearest lights light each draw, and which of the costly
 // full-screen effects run. A volume's settings are only ever cut back, never added to.
+#include <string_view>
+
 #include "engine/render/gl/post_settings.h"
 
 namespace engine {
@@ -18,5 +20,10 @@ struct RenderQuality {
 RenderQuality RenderQualityFor(int level);
 // The volume's effects as this quality draws them.
 PostSettings LimitedBy(const RenderQuality& q, PostSettings s);
+
+// Whether the driver's renderer string names a rasteriser that runs on the processor.
+bool IsSoftwareRenderer(std::string_view renderer);
+// The level a first start takes on that renderer: Medium without a graphics card, else High.
+int DefaultQualityLevelFor(std::string_view renderer);
 
 }  // namespace engine

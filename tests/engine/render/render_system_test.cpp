@@ -6,6 +6,8 @@
 #include "engine/render/image_effect.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/level_geometry.h"
+#include "engine/scene/scene.h"
 
 using namespace engine;
 
@@ -63,6 +65,17 @@ TEST_F(RenderSystemTest, EachFrameCullsPerCameraAndRunsItsEffects) {
   EXPECT_EQ(f.renderers.size(), 2u);
 }
 
+TEST_F(RenderSystemTest, HeadlessRunsBuildNoFrames) {
+  RenderSystem::Get().SetBackend(nullptr);
+  World::Get().Frame(1 / 60.f);
+  EXPECT_EQ(grade->frames, 0) << "nothing draws, so no image effect runs";
+  EXPECT_EQ(backend.framesDrawn, 0);
+  RenderSystem::Get().SetBackend(&backend);
+  World::Get().Frame(1 / 60.f);
+  EXPECT_EQ(grade->frames, 1);
+  EXPECT_EQ(backend.framesDrawn, 1);
+}
+
 TEST_F(RenderSystemTest, DisabledEffectsAndCamerasAreSkipped) {
   grade->SetEnabled(false);
   RenderFrame f = RenderSystem::Get().BuildFrame();
@@ -70,6 +83,39 @@ TEST_F(RenderSystemTest, DisabledEffectsAndCamerasAreSkipped) {
   EXPECT_EQ(grade->frames, 0);
   cam->SetEnabled(false);
   EXPECT_TRUE(RenderSystem::Get().BuildFrame().cameras.empty());
+}
+
+TEST(RenderSystemWallsTest, RoomsBehindWallsAreNotDrawn) {
+  World::Get().Reset();
+  NullRenderBackend backend;
+  RenderSystem::Get().SetBackend(&backend);
+  auto level = std::make_shared<LevelGeometry>();
+  std::vector<std::string> errors;
+  ASSERT_TRUE(CompileLevelGeometry({{"cell", 1}, {"height", 3}, {"map", {"#######", "#..#..#", "#..#..#", "#######"}}},
+                                   *level, errors));
+  World::Get().ActiveScene()->geometry = level;
+  Camera* cam = GameObject::Create("Eye")->AddComponent<Camera>();
+  cam->transform().SetPosition({1.2f, 1.6f, 1.5f});
+  cam->transform().SetEulerAngles({0, 90, 0});  // along +x, at the wall between the rooms
+  std::vector<Renderer*> boxes;
+  for (float x : {2.5f, 4.5f}) {
+    GameObject* g = GameObject::Create("Box");
+    g->transform().SetPosition({x, 1, 1.5f});
+    g->transform().SetLocalScale({0.3f, 0.3f, 0.3f});
+    boxes.push_back(g->AddComponent<MeshRenderer>());
+    boxes.back()->mesh = {"Box"};
+  }
+  RenderFrame f = RenderSystem::Get().BuildFrame();
+  ASSERT_EQ(f.cameras.size(), 1u);
+  EXPECT_EQ(f.cameras[0].visible, std::vector<Renderer*>{boxes[0]}) << "the box in the next room is behind the wall";
+  cam->orthographic = true;
+  EXPECT_EQ(RenderSystem::Get().BuildFrame().cameras[0].visible.size(), 2u) << "sight lines of an orthographic camera do not spread from the eye";
+  cam->orthographic = false;
+  cam->transform().SetPosition({1.2f, 4.f, 1.5f});
+  cam->transform().SetEulerAngles({55, 90, 0});  // looking down on both rooms
+  EXPECT_EQ(RenderSystem::Get().BuildFrame().cameras[0].visible.size(), 2u) << "above the ceiling nothing is ruled out";
+  RenderSystem::Get().SetBackend(nullptr);
+  World::Get().Reset();
 }
 
 TEST(LightTest, ReachByType) {

@@ -111,6 +111,19 @@ TEST_F(RendererTest, UnknownMeshIsLoggedOnceAndCountsAsAPoint) {
   Meshes::ClearRegistered();
 }
 
+TEST_F(RendererTest, BoundsFollowTheMeshNameAndTheLibrary) {
+  Meshes::Register("Chair", {{0, 0.5f, 0}, {0.3f, 0.5f, 0.3f}});
+  mr->mesh = {"Chair"};
+  EXPECT_NEAR(mr->localBounds().extents.y, 0.5f, 1e-6);
+  mr->mesh = {"Plane"};
+  EXPECT_NEAR(mr->localBounds().extents.x, 5.f, 1e-6) << "a new name is looked up again";
+  mr->mesh = {"Chair"};
+  Meshes::Register("Chair", {{0, 1, 0}, {0.3f, 1, 0.3f}});
+  EXPECT_NEAR(mr->localBounds().extents.y, 1.f, 1e-6) << "a mesh registered again gives its new bounds";
+  Meshes::ClearRegistered();
+  EXPECT_EQ(mr->localBounds().extents, Vec3{}) << "a mesh no longer registered is a point";
+}
+
 TEST_F(RendererTest, SceneDataNamesLibraryMaterialsOrDefinesOneOffs) {
   const FieldInfo* f = TypeOf<MeshRenderer>().FindField("sharedMaterials");
   ASSERT_NE(f, nullptr);

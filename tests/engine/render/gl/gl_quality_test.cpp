@@ -35,6 +35,26 @@ TEST(RenderQualityTable, LowerLevelsDrawSmallerWithFewerLightsAndEffects) {
   EXPECT_EQ(atLow.vignetteIntensity, 0.4f) << "the scene's look itself is kept";
 }
 
+TEST(RenderQualityTable, SoftwareRenderersStartAtMedium) {
+  struct Case {
+    const char* renderer;
+    int level;
+  };
+  const Case cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", 1}, {"softpipe", 1}, {"Mesa X11 Software Rasterizer", 1},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 2}, {"NVIDIA GeForce GTX 1060/PCIe/SSE2", 2}, {"", 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DefaultQualityLevelFor(c.renderer), c.level) << c.renderer;
+
+  QualitySettings::Reset();
+  QualitySettings::SetDefaultQualityLevel(1);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 1) << "a first start takes the device's level";
+  QualitySettings::SetQualityLevel(2);
+  QualitySettings::SetDefaultQualityLevel(0);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 2) << "a chosen level stays";
+  QualitySettings::Reset();
+}
+
 // A grey wall lit by four equal lamps at equal distances.
 class QualityPictureTest : public GlSceneTest {
  protected:

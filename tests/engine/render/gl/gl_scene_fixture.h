@@ -10,6 +10,7 @@
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/render_environment.h"
 #include "engine/render/light.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "tests/engine/render/gl/gl_test_context.h"
@@ -31,6 +32,8 @@ class GlSceneTest : public ::testing::Test {
     ScreenSize::Set(kWidth, kHeight);
     std::string error;
     ASSERT_TRUE(renderer.Init(error)) << error;
+    // The pictures are drawn at High whatever the device would start at; cases set a level to test it.
+    QualitySettings::Reset();
     renderer.SetPresentToWindow(false);
     GameObject* eye = GameObject::Create("Eye");
     camera = eye->AddComponent<Camera>();
@@ -41,6 +44,7 @@ class GlSceneTest : public ::testing::Test {
     // Let the rasteriser's threads finish with this test's frames before the next test, or the exit.
     if (renderer.ready()) glFinish();
     ScreenSize::Set(1920, 1080);
+    QualitySettings::Reset();
   }
 
   static MaterialRef Plain(Color c, Color emission = Color::Black()) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -44,6 +45,31 @@ TEST(SelectLights, TheFlashlightAndDirectionalLightsComeFirst) {
   ASSERT_EQ(picked.size(), 8u);
   EXPECT_EQ(picked[0]->type, LightType::Directional) << "a directional light reaches everything";
   EXPECT_EQ(picked[1]->type, LightType::Spot);
+}
+
+TEST(SelectLights, ASpotLightsOnlyWhatItsConeReaches) {
+  FrameLight torch = Lamp({0, 0, -15}, 30, LightType::Spot);
+  torch.direction = {0, 0, 1};
+  torch.cosOuter = std::cos(25.f * kDeg2Rad);
+  std::vector<FrameLight> lights = {torch};
+  struct Case {
+    const char* what;
+    BoundingBox box;
+    bool lit;
+  };
+  const Case cases[] = {
+      {"straight ahead", kDesk, true},
+      {"beside the lamp", {{10, 0, -14}, {1, 1, 1}}, false},
+      {"behind the lamp", {{0, 0, -20}, {1, 1, 1}}, false},
+      {"ahead, just off the cone's edge", {{8.5f, 0, 0}, {0.5f, 0.5f, 0.5f}}, false},
+      {"ahead, reaching into the cone", {{8, 0, 0}, {2, 2, 2}}, true},
+      {"round the lamp itself", {{0, 0, -15}, {0.2f, 0.2f, 0.2f}}, true},
+  };
+  std::vector<const FrameLight*> picked;
+  for (const Case& c : cases) {
+    SelectLights(lights, c.box, 0, 8, picked);
+    EXPECT_EQ(picked.size(), c.lit ? 1u : 0u) << c.what;
+  }
 }
 
 TEST(SelectLights, HonoursTheLightsCullingMask) {
