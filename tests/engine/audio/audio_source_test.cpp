@@ -213,6 +213,7 @@ TEST_F(AudioSourceTest, ListenerPauseHoldsAllButTheSourcesThatIgnoreIt) {
   }
   AudioListener::pause = true;
   Frames(30);
+  AudioListener::pause = false;  // a process-wide flag: the tests after this one play again
   EXPECT_FLOAT_EQ(src->time, 0);
   EXPECT_NEAR(music->time, 0.5f, 1e-4);
 }
