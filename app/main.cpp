@@ -16,9 +16,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options.dataDir.empty()) engine::DataFolders::SetUserDataFolder(options.dataDir);
-  engine::StoreReset(engine::DataFolders::UserDataFolder());
+  // The log first: reading the stores may report a damaged file, and that must reach someone.
   engine::Log::SetConsole(true, false);
   engine::Log::SetFile((engine::DataFolders::UserDataFolder() / "murkhaven.log").string());
+  engine::StoreReset(engine::DataFolders::UserDataFolder());
   if (options.headless) {
     // A bare run plays the first level; a script chooses its own scenes.
     if (options.runner.scene.empty() && options.runner.script.empty()) options.runner.scene = kFirstScene;

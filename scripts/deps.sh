@@ -4,7 +4,8 @@
 set -euo pipefail
 PACKAGES=(cmake g++ make pkg-config libbullet-dev librecast-dev libsdl2-dev libsdl2-ttf-dev
   libepoxy-dev libopenal-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libstb-dev libharfbuzz-dev fonts-noto-cjk fonts-tlwg-garuda-ttf fonts-dejavu-core xvfb xauth)
+  libstb-dev libharfbuzz-dev fonts-noto-cjk fonts-tlwg-garuda-ttf fonts-dejavu-core xvfb xauth
+  clang libclang-rt-14-dev)  # clang and libFuzzer: the fuzz targets
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds once, under AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test there:
-# unit tests, scenarios and the window tests (on a virtual display when there is none).
-# Ends with CTest's summary line.
+# unit tests, scenarios and the window tests (on a virtual display when there is none); then each
+# fuzz target for a few seconds. Ends with CTest's summary line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -22,5 +22,7 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
   display=(xvfb-run -a -s "-screen 0 1280x720x24 -noreset")
 fi
 (cd build-asan && "${display[@]}" ctest --output-on-failure -j"$jobs" --timeout 600) | tee "$log" || status=$?
+echo "== fuzz targets, a few seconds each =="
+bash scripts/fuzz.sh 5 || status=1
 grep -E "tests passed|tests failed" "$log" | tail -n 1
 exit "$status"

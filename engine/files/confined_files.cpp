@@ -11,6 +11,9 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
+// Scenes, templates, texts and saves are all far smaller; a larger file is refused unread.
+constexpr size_t kMaxFileBytes = 16 << 20;
+
 struct Folder {
   fs::path root;
   const char* what;  // for messages: "content" or "data"
@@ -68,7 +71,7 @@ std::optional<std::string> Read(const Folder& folder, std::string_view relative,
   std::error_code ec;
   if (!missingIsError && !fs::exists(file->canonical, ec)) return std::nullopt;
   std::string error;
-  std::optional<std::string> text = ReadWholeFile(file->canonical, &error);
+  std::optional<std::string> text = ReadWholeFile(file->canonical, &error, kMaxFileBytes);
   if (!text) Log::Error("Cannot read {} file \"{}\": {}", folder.what, relative, error);
   return text;
 }

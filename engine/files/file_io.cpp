@@ -1,6 +1,7 @@
 #include "engine/files/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,12 +32,14 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// A fresh name in the target's folder; O_EXCL means two writers never share one.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// A fresh name in the target's folder, ".<name>.tmp-<pid>-<n>"; O_EXCL means two writers never share one.
 int CreateTemporary(const fs::path& target, fs::path& temporary) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = target;
-    temporary.replace_filename(Format(".{}.tmp-{}-{}", target.filename().string(), ::getpid(), counter++));
+    temporary.replace_filename(Format(".{}{}{}-{}", target.filename().string(), kTemporaryMark, ::getpid(), counter++));
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -52,9 +55,41 @@ bool SyncFolder(const fs::path& folder) {
   return ok;
 }
 
+// The writer's process id of a name made by CreateTemporary, or 0 when the name is not one.
+pid_t WriterOf(const std::string& name) {
+  if (name.size() < 2 || name[0] != '.') return 0;
+  size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string::npos || mark < 2) return 0;
+  size_t dash = name.find('-', mark + kTemporaryMark.size());
+  std::string_view pid(name.data() + mark + kTemporaryMark.size(), dash == std::string::npos ? 0 : dash - mark - kTemporaryMark.size());
+  std::string_view count = dash == std::string::npos ? std::string_view() : std::string_view(name).substr(dash + 1);
+  auto digits = [](std::string_view s) {
+    return !s.empty() && s.size() < 10 && s.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(pid) || !digits(count)) return 0;
+  return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* error) {
+int RemoveStaleTemporaries(const fs::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    pid_t writer = WriterOf(name);
+    if (writer <= 0) continue;
+    std::error_code statError;
+    if (!fs::is_regular_file(it->symlink_status(statError))) continue;
+    // A live writer (another copy of the game) may be about to rename it.
+    if (writer != ::getpid() && (::kill(writer, 0) == 0 || errno == EPERM)) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  if (removed > 0) Log::Message("Removed {} temporary files of interrupted saves from {}", removed, folder.string());
+  return removed;
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* error, size_t maxBytes) {
   auto fail = [&](std::string reason) -> std::optional<std::string> {
     if (error) *error = std::move(reason);
     return std::nullopt;
@@ -67,6 +102,11 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* erro
     ::close(fd);
     return fail("not a regular file");
   }
+  auto tooLarge = [&] {
+    ::close(fd);
+    return fail(Format("larger than {} bytes", maxBytes));
+  };
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) return tooLarge();
   std::string bytes;
   char buffer[16384];
   for (;;) {
@@ -78,6 +118,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* erro
       return fail(Format("cannot read: {}", ErrnoText(readError)));
     }
     if (n == 0) break;
+    // The file may grow while it is read.
+    if (bytes.size() + static_cast<size_t>(n) > maxBytes) return tooLarge();
     bytes.append(buffer, static_cast<size_t>(n));
   }
   ::close(fd);

@@ -36,10 +36,39 @@ std::string ReasonOf(const nlohmann::json::parse_error& e) {
   return std::string(what);
 }
 
+// Where the text first nests deeper than the limit, or npos. Arrays and objects inside
+// strings do not count.
+size_t TooDeepAt(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view sourceName, std::string* error) {
   std::string reason;
+  // Copying, printing and freeing a value all recurse into it, so a deep one must not get in.
+  if (size_t at = TooDeepAt(text); at != std::string_view::npos) {
+    TextPlace place = PlaceOf(text, at);
+    reason = Format("{}:{}:{}: nested deeper than {} levels", sourceName, place.line, place.column, kMaxJsonDepth);
+    if (error) *error = reason;
+    else Log::Error("Bad JSON in {}", reason);
+    return std::nullopt;
+  }
   try {
     return nlohmann::json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::parse_error& e) {

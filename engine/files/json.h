@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// Arrays and objects nested deeper than this are refused.
+inline constexpr int kMaxJsonDepth = 64;
+
 // Parses text; on failure returns nullopt and the reason as "source:line:column: what".
 // With no error string to fill, the reason is logged as an error instead, so it is never lost.
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view sourceName,

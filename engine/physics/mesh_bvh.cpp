@@ -163,6 +163,14 @@ void MeshBvh::Build(const std::vector<Vec3>& vertices, const std::vector<uint32_
   indices_ = nullptr;
 }
 
+// The bin of a centre; an extent that overflowed to infinity or a NaN centre lands in bin 0
+// instead of outside the bins.
+static int BinOf(float centre, float lo, float extent, int bins) {
+  float f = (centre - lo) / extent * static_cast<float>(bins);
+  if (!(f >= 0)) return 0;
+  return f >= static_cast<float>(bins - 1) ? bins - 1 : static_cast<int>(f);
+}
+
 // Splits where the surface area heuristic says, over a few bins of triangle centres along each axis;
 // falls back to the median when the centres all share one bin.
 uint32_t MeshBvh::Split(uint32_t first, uint32_t count, std::vector<Vec3>& centres) {
@@ -191,9 +199,7 @@ uint32_t MeshBvh::Split(uint32_t first, uint32_t count, std::vector<Vec3>& centr
     Vec3 binMin[kBins], binMax[kBins];
     uint32_t binCount[kBins] = {};
     for (int b = 0; b < kBins; ++b) binMin[b] = {kInfinity, kInfinity, kInfinity}, binMax[b] = -binMin[b];
-    auto binOf = [&](uint32_t tri) {
-      return std::min(kBins - 1, int((Axis(centres[tri], axis) - Axis(lo, axis)) / extent * kBins));
-    };
+    auto binOf = [&](uint32_t tri) { return BinOf(Axis(centres[tri], axis), Axis(lo, axis), extent, kBins); };
     for (uint32_t i = first; i < first + count; ++i) {
       int b = binOf(order_[i]);
       ++binCount[b];
@@ -234,7 +240,7 @@ uint32_t MeshBvh::Split(uint32_t first, uint32_t count, std::vector<Vec3>& centr
   }
   float extent = Axis(hi, bestAxis) - Axis(lo, bestAxis);
   auto middle = std::partition(begin, begin + count, [&](uint32_t tri) {
-    return std::min(kBins - 1, int((Axis(centres[tri], bestAxis) - Axis(lo, bestAxis)) / extent * kBins)) < bestBin;
+    return BinOf(Axis(centres[tri], bestAxis), Axis(lo, bestAxis), extent, kBins) < bestBin;
   });
   return uint32_t(middle - begin);
 }

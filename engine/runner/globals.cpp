@@ -1,6 +1,10 @@
 #include "engine/runner/globals.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/audio/audio_listener.h"
+#include "engine/base/log.h"
 #include "engine/render/quality_settings.h"
 #include "engine/time/time.h"
 
@@ -9,12 +13,21 @@ namespace {
 
 bool Number(const nlohmann::json& v, float& out, std::string& error) {
   if (!v.is_number()) { error = "expected a number"; return false; }
-  out = v.get<float>();
+  double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+    error = Format("{} is out of range", v.dump());
+    return false;
+  }
+  out = static_cast<float>(d);
   return true;
 }
 
 bool WholeNumber(const nlohmann::json& v, int& out, std::string& error) {
   if (!v.is_number_integer()) { error = "expected a whole number"; return false; }
+  bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t{std::numeric_limits<int>::max()}
+                                     : v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                           v.get<int64_t>() <= std::numeric_limits<int>::max();
+  if (!fits) { error = Format("{} is out of range", v.dump()); return false; }
   out = v.get<int>();
   return true;
 }

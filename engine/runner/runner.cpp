@@ -25,6 +25,9 @@
 namespace engine {
 namespace {
 
+// A hundred million frames: weeks of play at the usual frame time, far past any script.
+constexpr int64_t kMaxFrames = 100'000'000;
+
 // Bad input in a script: reported with the line, and the run stops with status 2.
 struct ScriptError {
   std::string what;
@@ -61,9 +64,12 @@ class Runner {
     for (long i = 0; i < n; ++i) World::Get().Frame(static_cast<float>(options_.dt));
   }
   void RunSeconds(double s) {
-    if (s < 0) throw ScriptError{"a wait can't be negative"};
+    if (std::isnan(s) || s < 0) throw ScriptError{"a wait can't be negative"};
+    if (s > kMaxWaitSeconds) throw ScriptError{Format("a wait is at most {} seconds", static_cast<long>(kMaxWaitSeconds))};
     RunFrames(std::lround(s / options_.dt));
   }
+  // Eleven and a half days of game time: far past any test, and the frame count stays exact.
+  static constexpr double kMaxWaitSeconds = 1e6;
   void Execute(const ScriptLine& l);
   bool failed = false;
 
@@ -119,7 +125,13 @@ Runner::Target Runner::ParseTarget(const std::string& text) {
     index = -1;
     if (size_t hash = p.find('#'); hash != std::string::npos) {
       name = p.substr(0, hash);
-      try { index = std::stoi(p.substr(hash + 1)); } catch (...) { return nullptr; }
+      std::string digits = p.substr(hash + 1);
+      const TypeInfo* type = TypeRegistry::Find(name);
+      if (!type) return nullptr;
+      if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        throw ScriptError{"'" + p + "': the index after # is a whole number from 0"};
+      index = std::stoi(digits);
+      return type;
     }
     return TypeRegistry::Find(name);
   };
@@ -471,6 +483,15 @@ void Runner::InputCommand(const ScriptLine& l) {
 
 void Runner::Execute(const ScriptLine& l) {
   const std::string& c = l.command;
+  // A list or record typed in a script is checked here, so a broken or absurdly deep one is
+  // refused with its reason instead of passing on as text.
+  if (c != "load")
+    for (size_t i = 0; i < l.args.size(); ++i) {
+      const std::string& w = l.args[i];
+      if (l.quoted[i] || w.empty() || (w[0] != '[' && w[0] != '{')) continue;
+      std::string why;
+      if (!ParseJson(w, "value", &why)) throw ScriptError{"'" + w.substr(0, 40) + "' is not a valid list or record: " + why};
+    }
   if (c == "load") {
     if (l.rest.empty()) throw ScriptError{"load needs a scene name"};
     if (!SceneManager::LoadScene(l.rest)) {
@@ -487,6 +508,7 @@ void Runner::Execute(const ScriptLine& l) {
     NoMoreThan(l, 1);
     Json v;
     if (!ParseLiteral(Arg(l, 0), v) || !v.is_number_integer() || v.get<int64_t>() < 0) throw ScriptError{"frames takes a whole number"};
+    if (v.get<int64_t>() > kMaxFrames) throw ScriptError{Format("frames takes at most {}", kMaxFrames)};
     RunFrames(static_cast<long>(v.get<int64_t>()));
   } else if (c == "axis" || c == "button" || c == "key") {
     InputCommand(l);

@@ -15,7 +15,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
     sl.number = number;
     std::vector<std::string> words;
     std::vector<bool> quoted;
-    size_t i = 0;
+    size_t i = 0, commandEnd = 0;
     while (i < line.size()) {
       if (line[i] == ' ' || line[i] == '\t') { ++i; continue; }
       if (line[i] == '#' && words.empty()) break;  // a comment line
@@ -38,6 +38,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
       } else {
         while (i < line.size() && line[i] != ' ' && line[i] != '\t') w += line[i++];
       }
+      if (words.empty()) commandEnd = i;
       words.push_back(w);
       quoted.push_back(q);
     }
@@ -45,8 +46,8 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
     sl.command = words[0];
     sl.args.assign(words.begin() + 1, words.end());
     sl.quoted.assign(quoted.begin() + 1, quoted.end());
-    size_t start = line.find(sl.command) + sl.command.size();
-    size_t a = line.find_first_not_of(" \t", start), b = line.find_last_not_of(" \t");
+    // The rest starts after the command word as written, quotes and all.
+    size_t a = line.find_first_not_of(" \t", commandEnd), b = line.find_last_not_of(" \t");
     sl.rest = a == std::string::npos ? "" : line.substr(a, b - a + 1);
     if (sl.rest.size() >= 2 && sl.rest.front() == '"' && sl.rest.back() == '"') sl.rest = sl.rest.substr(1, sl.rest.size() - 2);
     out.push_back(std::move(sl));

@@ -102,7 +102,9 @@ nlohmann::json PrefValue(const std::string& key) {
   if (!PreferenceStore::HasKey(key)) return nullptr;
   // The store answers a read of the wrong type with the default, so two defaults tell the type.
   if (PreferenceStore::GetInt(key, 1) == PreferenceStore::GetInt(key, 2)) return PreferenceStore::GetInt(key);
-  if (PreferenceStore::GetFloat(key, 1) == PreferenceStore::GetFloat(key, 2)) return PreferenceStore::GetFloat(key);
+  // A stored NaN is unequal to itself, but no default is NaN.
+  float f = PreferenceStore::GetFloat(key, 1);
+  if (std::isnan(f) || f == PreferenceStore::GetFloat(key, 2)) return f;
   return PreferenceStore::GetString(key);
 }
 

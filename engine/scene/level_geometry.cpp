@@ -1,5 +1,6 @@
 #include "engine/scene/level_geometry.h"
 
+#include <cmath>
 #include <functional>
 
 #include "engine/base/log.h"
@@ -60,6 +61,32 @@ GeometryMaterials& Defaults() {
   static GeometryMaterials defaults;
   return defaults;
 }
+
+// Far larger than any level, small enough that every cell and box keeps centimetre precision.
+constexpr double kMaxCoordinate = 1e5;
+constexpr double kMaxCellSize = 100;
+// A map is drawn by hand; these bound what one can cost in meshes, colliders and navigation.
+constexpr size_t kMaxRows = 512, kMaxColumns = 512, kMaxCells = 65536;
+constexpr size_t kMaxBoxes = 20000;
+
+// A finite number no larger than limit in size, or a reason.
+bool SaneNumber(const nlohmann::json& v, double limit, float& out, std::string& why) {
+  if (!v.is_number()) { why = "expected a number"; return false; }
+  double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > limit) { why = Format("{} is not within {} of 0", v.dump(), limit); return false; }
+  out = static_cast<float>(d);
+  return true;
+}
+
+bool SaneVec3(const nlohmann::json& a, double limit, Vec3& out, std::string& why) {
+  if (!a.is_array() || a.size() != 3) { why = "expected [x, y, z]"; return false; }
+  Vec3 v;
+  if (!SaneNumber(a[0], limit, v.x, why) || !SaneNumber(a[1], limit, v.y, why) || !SaneNumber(a[2], limit, v.z, why))
+    return false;
+  out = v;
+  return true;
+}
+
 }  // namespace
 
 void SetDefaultGeometryMaterials(GeometryMaterials materials) { Defaults() = std::move(materials); }
@@ -92,18 +119,21 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
 
   auto num = [&](const char* key, float def) {
     if (!j.contains(key)) return def;
-    if (!j[key].is_number() || j[key].get<float>() <= 0) { err(std::string("geometry.") + key, "expected a positive number"); return def; }
-    return j[key].get<float>();
+    float v = 0;
+    std::string why;
+    if (!SaneNumber(j[key], kMaxCellSize, v, why) || v <= 0) {
+      err(std::string("geometry.") + key, Format("expected a positive number up to {}", kMaxCellSize));
+      return def;
+    }
+    return v;
   };
   out.cell = num("cell", 4);
   out.height = num("height", 3);
   float doorHeight = std::min(num("doorHeight", 2.2f), out.height);
   float lowHeight = std::min(num("lowHeight", 1.4f), out.height);
   if (j.contains("origin")) {
-    auto& o = j["origin"];
-    if (o.is_array() && o.size() == 3 && o[0].is_number() && o[1].is_number() && o[2].is_number())
-      out.origin = {o[0].get<float>(), o[1].get<float>(), o[2].get<float>()};
-    else err("geometry.origin", "expected [x, y, z]");
+    std::string why;
+    if (!SaneVec3(j["origin"], kMaxCoordinate, out.origin, why)) err("geometry.origin", why);
   }
   const GeometryMaterials& defaults = DefaultGeometryMaterials();
   std::string defWall = defaults.wall, defFloor = defaults.floor, defCeiling = defaults.ceiling;
@@ -137,7 +167,8 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
             } else if ((fk == "floor" || fk == "ceiling" || fk == "wall") && fv.is_string()) {
               (fk == "floor" ? e.floor : fk == "ceiling" ? e.ceiling : e.wall) = fv.get<std::string>();
             } else if (fk == "ceilingHeight" && fv.is_number()) {
-              e.ceilingHeight = fv.get<float>();
+              std::string why;
+              if (!SaneNumber(fv, kMaxCellSize, e.ceilingHeight, why)) err(place + ".ceilingHeight", why);
             } else if (fk == "marker" && fv.is_boolean()) {
               e.marker = fv.get<bool>();
             } else {
@@ -156,12 +187,27 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
 
   std::vector<std::string> rows;
   if (j.contains("map")) {
-    if (!j["map"].is_array()) err("geometry.map", "expected a list of rows");
+    const auto& map = j["map"];
+    size_t cells = 0;
+    if (!map.is_array()) err("geometry.map", "expected a list of rows");
+    else if (map.size() > kMaxRows) err("geometry.map", Format("{} rows; a map has at most {}", map.size(), kMaxRows));
     else
-      for (size_t r = 0; r < j["map"].size(); ++r) {
-        if (!j["map"][r].is_string()) { err("geometry.map[" + std::to_string(r) + "]", "expected a row of characters"); continue; }
-        rows.push_back(j["map"][r].get<std::string>());
+      for (size_t r = 0; r < map.size(); ++r) {
+        std::string place = "geometry.map[" + std::to_string(r) + "]";
+        if (!map[r].is_string()) { err(place, "expected a row of characters"); continue; }
+        const std::string& row = map[r].get_ref<const std::string&>();
+        if (row.size() > kMaxColumns) {
+          err(place, Format("{} columns; a row has at most {}", row.size(), kMaxColumns));
+          rows.clear();
+          break;
+        }
+        cells += row.size();
+        rows.push_back(row);
       }
+    if (cells > kMaxCells) {
+      err("geometry.map", Format("{} cells; a map has at most {}", cells, kMaxCells));
+      rows.clear();
+    }
   }
 
   std::map<std::string, GeometryMesh> meshes;
@@ -221,25 +267,37 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
 
   if (j.contains("boxes")) {
     if (!j["boxes"].is_array()) err("geometry.boxes", "expected a list");
+    else if (j["boxes"].size() > kMaxBoxes) err("geometry.boxes", Format("{} boxes; at most {}", j["boxes"].size(), kMaxBoxes));
     else
       for (size_t i = 0; i < j["boxes"].size(); ++i) {
         const auto& b = j["boxes"][i];
         std::string place = "geometry.boxes[" + std::to_string(i) + "]";
-        auto vec = [&](const char* key, Vec3& v, bool required) {
-          if (!b.contains(key)) { if (required) err(place + "." + key, "missing"); return; }
-          auto& a = b[key];
-          if (a.is_array() && a.size() == 3 && a[0].is_number() && a[1].is_number() && a[2].is_number())
-            v = {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()};
-          else err(place + "." + key, "expected [x, y, z]");
-        };
         if (!b.is_object()) { err(place, "expected {\"center\", \"size\", \"material\"}"); continue; }
+        bool good = true;
+        auto vec = [&](const char* key, Vec3& v, bool required, double limit) {
+          if (!b.contains(key)) {
+            if (required) { err(place + "." + key, "missing"); good = false; }
+            return;
+          }
+          std::string why;
+          if (!SaneVec3(b[key], limit, v, why)) { err(place + "." + key, why); good = false; }
+        };
         GeometryBox box;
         Vec3 euler;
-        vec("center", box.center, true);
-        vec("size", box.size, true);
-        vec("rotation", euler, false);
+        vec("center", box.center, true, kMaxCoordinate);
+        vec("size", box.size, true, kMaxCoordinate);
+        vec("rotation", euler, false, 360 * 1000);
+        if (good && (box.size.x < 0 || box.size.y < 0 || box.size.z < 0)) {
+          err(place + ".size", "sizes cannot be negative");
+          good = false;
+        }
+        box.material = defaults.box;
+        if (b.contains("material")) {
+          if (b["material"].is_string()) box.material = b["material"].get<std::string>();
+          else { err(place + ".material", "expected a material name"); good = false; }
+        }
+        if (!good) continue;
         box.rotation = Quat::Euler(euler);
-        box.material = b.value("material", defaults.box);
         box.surface = "box";
         addBox(box);
       }

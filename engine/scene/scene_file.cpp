@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -26,12 +27,29 @@ void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
   for (Transform* c : go->transform().children()) CollectTree(c->gameObject(), out);
 }
 
+// Past this a float has no centimetres left, and physics and the triangle trees break down.
+constexpr double kMaxCoordinate = 1e5;
+
+bool ReadNumber(const Json& j, float& out) {
+  if (!j.is_number()) return false;
+  double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > kMaxCoordinate) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
 bool ReadVec3(const Json& j, Vec3& v) {
   if (!j.is_array() || j.size() != 3) return false;
-  for (auto& x : j)
-    if (!x.is_number()) return false;
-  v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+  Vec3 r;
+  if (!ReadNumber(j[0], r.x) || !ReadNumber(j[1], r.y) || !ReadNumber(j[2], r.z)) return false;
+  v = r;
   return true;
+}
+
+// A text value of an object, or the fallback when it is absent or not text (the caller reports that).
+std::string TextOr(const Json& e, const char* key, const std::string& fallback) {
+  auto it = e.find(key);
+  return it != e.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
 class Builder : public ReadContext {
@@ -126,17 +144,18 @@ bool Builder::ApplyTransformKeys(GameObject* go, const Json& e, const std::strin
   }
   if (e.contains("position")) {
     if (ReadVec3(e["position"], v)) { base = base + v; placed = true; }
-    else { Error(file, place + ".position", "expected [x, y, z]"); ok = false; }
+    else { Error(file, place + ".position", Format("expected [x, y, z], each within {} of 0", kMaxCoordinate)); ok = false; }
   }
   if (placed) t.SetLocalPosition(base);
   if (e.contains("rotation")) {
     if (ReadVec3(e["rotation"], v)) t.SetLocalEulerAngles(v);
     else { Error(file, place + ".rotation", "expected Euler degrees [x, y, z]"); ok = false; }
   }
+  float uniform = 0;
   if (e.contains("scale")) {
     if (ReadVec3(e["scale"], v)) t.SetLocalScale(v);
-    else if (e["scale"].is_number()) t.SetLocalScale(Vec3::One() * e["scale"].get<float>());
-    else { Error(file, place + ".scale", "expected [x, y, z]"); ok = false; }
+    else if (ReadNumber(e["scale"], uniform)) t.SetLocalScale(Vec3::One() * uniform);
+    else { Error(file, place + ".scale", "expected [x, y, z] or one number"); ok = false; }
   }
   return ok;
 }
@@ -197,10 +216,10 @@ GameObject* Builder::BuildObject(const Json& e, Transform* parent, const std::st
     }
     if (GameObject* survivor = Survivor(e["onlyIfAbsent"].get<std::string>())) {
       // The survivor stands in for the object, also where the file refers to it by name.
-      std::string name = e.value("name", std::string());
+      std::string name = TextOr(e, "name", "");
       if (name.empty() && isTemplate && e["template"].is_string())
         if (const Json* doc = SceneFile::Template(e["template"].get<std::string>(), errors_))
-          name = doc->value("name", std::string());
+          if (doc->is_object()) name = TextOr(*doc, "name", "");
       if (!name.empty()) standIns_[name] = survivor;
       return nullptr;
     }
@@ -218,7 +237,7 @@ GameObject* Builder::BuildObject(const Json& e, Transform* parent, const std::st
     inner->roots.push_back(go);
     inner->instanceRoot = go;
   } else {
-    go = World::Get().NewObject(e.value("name", std::string("GameObject")), scene_);
+    go = World::Get().NewObject(TextOr(e, "name", "GameObject"), scene_);
     created_.emplace_back(go);
     if (parent) go->transform().SetParent(parent, false);
   }
@@ -320,6 +339,12 @@ std::map<std::string, Json, std::less<>>& TemplateCache() {
   return cache;
 }
 
+// Every read checks its values; should one have been missed, the file is still refused, not
+// the game ended.
+LoadError Unexpected(const std::string& file, const std::exception& e) {
+  return {file, "(unchecked place)", Format("unexpected kind of value: {}", e.what())};
+}
+
 void LogErrors(const std::vector<LoadError>& errors) {
   for (const LoadError& e : errors) Log::Error("{}", e.ToString());
 }
@@ -351,22 +376,30 @@ BuildResult SceneFile::Build(const Json& doc, const std::string& file, Scene* sc
   if (doc.contains("geometry")) {
     geometry = std::make_shared<LevelGeometry>();
     std::vector<std::string> gerr;
-    CompileLevelGeometry(doc["geometry"], *geometry, gerr);
+    try {
+      CompileLevelGeometry(doc["geometry"], *geometry, gerr);
+    } catch (const std::exception& e) {
+      result.errors.push_back(Unexpected(file, e));
+    }
     for (auto& g : gerr) result.errors.push_back({file, g.substr(0, g.find(':')), g.substr(g.find(':') + 2)});
   }
   World& w = World::Get();
   w.BeginBuild();
   Builder b(scene, result.errors, geometry.get());
   Scope* top = b.NewScope();
-  if (doc.contains("objects")) {
-    const Json& objs = doc["objects"];
-    if (!objs.is_array()) result.errors.push_back({file, "objects", "expected a list of objects"});
-    else
-      for (size_t i = 0; i < objs.size(); ++i)
-        if (GameObject* go = b.BuildObject(objs[i], nullptr, file, "objects[" + std::to_string(i) + "]", top, 0))
-          top->roots.push_back(go);
+  try {
+    if (doc.contains("objects")) {
+      const Json& objs = doc["objects"];
+      if (!objs.is_array()) result.errors.push_back({file, "objects", "expected a list of objects"});
+      else
+        for (size_t i = 0; i < objs.size(); ++i)
+          if (GameObject* go = b.BuildObject(objs[i], nullptr, file, "objects[" + std::to_string(i) + "]", top, 0))
+            top->roots.push_back(go);
+    }
+    b.RunFieldJobs();
+  } catch (const std::exception& e) {
+    result.errors.push_back(Unexpected(file, e));
   }
-  b.RunFieldJobs();
   w.EndBuild();
   if (!result.errors.empty()) {
     b.Cleanup();
@@ -387,14 +420,19 @@ GameObject* BuildInstance(const Json& doc, const std::string& file, const Instan
   w.BeginBuild();
   Builder b(scene, errors, scene && scene->geometry ? scene->geometry.get() : nullptr);
   Scope* scope = b.NewScope();
-  GameObject* root = b.BuildObject(doc, o.parent, file, "(root)", scope, 0);
-  if (root) {
-    scope->roots.push_back(root);
-    scope->instanceRoot = root;
-    if (o.hasPose) root->transform().SetPositionAndRotation(o.position, o.rotation);
-    if (!o.overrides.is_null()) b.AddOverrides(root, o.overrides, file, "overrides", scope);
+  GameObject* root = nullptr;
+  try {
+    root = b.BuildObject(doc, o.parent, file, "(root)", scope, 0);
+    if (root) {
+      scope->roots.push_back(root);
+      scope->instanceRoot = root;
+      if (o.hasPose) root->transform().SetPositionAndRotation(o.position, o.rotation);
+      if (!o.overrides.is_null()) b.AddOverrides(root, o.overrides, file, "overrides", scope);
+    }
+    b.RunFieldJobs();
+  } catch (const std::exception& e) {
+    errors.push_back(Unexpected(file, e));
   }
-  b.RunFieldJobs();
   w.EndBuild();
   if (!errors.empty() || !root) {
     Log::Error("Could not create {} '{}':", what, file);

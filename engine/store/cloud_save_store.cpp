@@ -44,8 +44,9 @@ Values Defaults() {
 struct CloudState {
   std::mutex mutex;
   Values values = Defaults();
-  std::bitset<kCount> written;  // since start or the last Load
+  std::bitset<kCount> unsaved;  // written since the last save
   bool loaded = false;
+  bool damagedInPlace = false;  // the device copy is damaged and could not be set aside
 };
 
 CloudState& State() {
@@ -86,8 +87,9 @@ std::optional<int32_t> Decode(const json& v, const CloudVariable& variable, std:
   return value;
 }
 
-// The device copy over the defaults; damage is reported and the file kept aside.
-bool ReadDeviceCopy(Values& values) {
+// The device copy over the defaults; damage is reported and the file kept aside. False when
+// the file was damaged; inPlace tells whether it had to stay where it is.
+bool ReadDeviceCopy(Values& values, bool& inPlace) {
   values = Defaults();
   StoreFile file(CloudSaveStore::FilePath());
   if (std::optional<json> stored = file.ReadObject()) {
@@ -99,8 +101,24 @@ bool ReadDeviceCopy(Values& values) {
       else file.NoteDamage(Format("\"{}\": {}", name, why));
     }
   }
-  file.SetAsideIfDamaged(Encode(values));
+  inPlace = !file.SetAsideIfDamaged(Encode(values));
   return !file.Damaged();
+}
+
+// Reads the device copy over everything but this run's unsaved writes.
+bool LoadLocked(CloudState& s) {
+  Values stored;
+  bool clean = ReadDeviceCopy(stored, s.damagedInPlace);
+  for (size_t i = 0; i < kCount; ++i)
+    if (!s.unsaved.test(i)) s.values[i] = stored[i];
+  s.loaded = true;
+  return clean;
+}
+
+// Nothing reads or writes a variable before the device copy is in: a run that starts in a
+// level and saves a reward must not write defaults over the stored progress.
+void EnsureLoaded(CloudState& s) {
+  if (!s.loaded) LoadLocked(s);
 }
 
 std::optional<size_t> Known(std::string_view name) {
@@ -115,7 +133,9 @@ int32_t CloudSaveStore::Get(std::string_view name) {
   CloudState& s = State();
   std::lock_guard lock(s.mutex);
   std::optional<size_t> index = Known(name);
-  return index ? s.values[*index] : 0;
+  if (!index) return 0;
+  EnsureLoaded(s);
+  return s.values[*index];
 }
 
 void CloudSaveStore::Set(std::string_view name, int32_t value) {
@@ -123,9 +143,10 @@ void CloudSaveStore::Set(std::string_view name, int32_t value) {
   std::lock_guard lock(s.mutex);
   std::optional<size_t> index = Known(name);
   if (!index) return;
+  EnsureLoaded(s);
   if (kVariables[*index].kind == Kind::Currency) value = std::max(value, 0);
   s.values[*index] = value;
-  s.written.set(*index);
+  s.unsaved.set(*index);
 }
 
 bool CloudSaveStore::Has(std::string_view name) { return IndexOf(name).has_value(); }
@@ -141,32 +162,30 @@ std::span<const CloudVariable> CloudSaveStore::Variables() { return kVariables; 
 bool CloudSaveStore::Load() {
   CloudState& s = State();
   std::lock_guard lock(s.mutex);
-  bool clean = ReadDeviceCopy(s.values);
-  s.loaded = true;
-  s.written.reset();
-  return clean;
+  return LoadLocked(s);
 }
 
 bool CloudSaveStore::Save() {
   CloudState& s = State();
   std::lock_guard lock(s.mutex);
-  if (!s.loaded) {
-    // Defaults are not writes: what this run has not touched stays as the device copy has it.
-    Values stored;
-    ReadDeviceCopy(stored);
-    for (size_t i = 0; i < kCount; ++i)
-      if (!s.written.test(i)) s.values[i] = stored[i];
-    s.loaded = true;
+  EnsureLoaded(s);
+  StoreFile file(FilePath());
+  if (s.damagedInPlace) {
+    if (!file.KeepAside()) return false;
+    s.damagedInPlace = false;
   }
-  return StoreFile(FilePath()).Write(Encode(s.values));
+  if (!file.Write(Encode(s.values))) return false;
+  s.unsaved.reset();
+  return true;
 }
 
 void CloudSaveStore::ResetToDefaults() {
   CloudState& s = State();
   std::lock_guard lock(s.mutex);
   s.values = Defaults();
-  s.written.reset();
+  s.unsaved.reset();
   s.loaded = false;
+  s.damagedInPlace = false;
 }
 
 std::filesystem::path CloudSaveStore::FilePath() { return DataFolders::UserDataFolder() / "cloud.json"; }

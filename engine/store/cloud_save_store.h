@@ -1,6 +1,7 @@
 #pragma once
 // The cloud save: a fixed set of signed 32-bit variables, kept on the device in "cloud.json"
-// in the user's data folder. Values are their defaults until Load() brings the stored ones.
+// in the user's data folder. The device copy is read on first use (or by Load), so nothing
+// ever reads a default in place of a stored value or saves over data it has not read.
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -31,13 +32,13 @@ class CloudSaveStore {
   static std::vector<std::string> Names();                 // in table order
   static std::span<const CloudVariable> Variables();       // the table itself
 
-  // Reads the device copy; a missing file means defaults. False when the file was damaged
-  // (reported, kept aside, defaults used for what was lost).
+  // Reads the device copy again; a missing file means defaults. Values set since the last Save
+  // are kept. False when the file was damaged (reported, kept aside, defaults used for what was
+  // lost; a damaged file that cannot be kept aside is never written over).
   static bool Load();
-  // Writes every variable atomically. Before any Load in this run, the variables not written
-  // since start keep the device copy's values instead of overwriting them with defaults.
+  // Writes every variable atomically.
   static bool Save();
-  // Back to the state at start: defaults, nothing loaded or written.
+  // Back to the state at start: nothing read yet, nothing written.
   static void ResetToDefaults();
   static std::filesystem::path FilePath();
 };

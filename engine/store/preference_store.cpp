@@ -21,6 +21,7 @@ using Value = std::variant<int32_t, float, std::string>;
 struct Preferences {
   std::mutex mutex;
   bool loaded = false;
+  bool damagedInPlace = false;  // the file is damaged and could not be set aside
   std::map<std::string, Value, std::less<>> values;
 };
 
@@ -108,7 +109,7 @@ void LoadLocked(Preferences& p) {
       else file.NoteDamage(Format("\"{}\": {}", key, why));
     }
   }
-  file.SetAsideIfDamaged(EncodeAll(p));
+  p.damagedInPlace = !file.SetAsideIfDamaged(EncodeAll(p));
 }
 
 // Runs f on the values, loading them first if this is the first use.
@@ -164,7 +165,12 @@ bool PreferenceStore::Save() {
   Preferences& p = State();
   std::lock_guard lock(p.mutex);
   if (!p.loaded) LoadLocked(p);
-  return StoreFile(FilePath()).Write(EncodeAll(p));
+  StoreFile file(FilePath());
+  if (p.damagedInPlace) {
+    if (!file.KeepAside()) return false;
+    p.damagedInPlace = false;
+  }
+  return file.Write(EncodeAll(p));
 }
 
 void PreferenceStore::Reload() {

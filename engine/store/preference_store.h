@@ -21,7 +21,8 @@ class PreferenceStore {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  // Writes every value (atomically); false when the file could not be written (logged).
+  // Writes every value (atomically, compactly); false when the file could not be written, or
+  // when it is a damaged file that could not be set aside and so must not be written over (logged).
   static bool Save();
   // Drops what is in memory, unsaved changes included, and reads the file again (tests, or
   // after the data folder changed).

@@ -45,7 +45,7 @@ std::optional<nlohmann::json> StoreFile::ReadObject() {
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(m_path, ec))) return std::nullopt;
   std::string error;
-  std::optional<std::string> text = ReadWholeFile(m_path, &error);
+  std::optional<std::string> text = ReadWholeFile(m_path, &error, kMaxBytes);
   if (!text) {
     NoteDamage(error);
     return std::nullopt;
@@ -62,16 +62,32 @@ std::optional<nlohmann::json> StoreFile::ReadObject() {
   return json;
 }
 
-void StoreFile::SetAsideIfDamaged(const nlohmann::json& recovered) {
-  if (!Damaged()) return;
+bool StoreFile::SetAsideIfDamaged(const nlohmann::json& recovered) {
+  if (!Damaged()) return true;
   fs::path aside = MoveAside(m_path);
   Log::Warning("Damaged file {}: {}; {}", m_path.string(), JoinReasons(m_damage),
                aside.empty() ? std::string("left in place")
                                : "kept as " + aside.filename().string() + "; defaults used for what was damaged");
   // Only once the damaged bytes are safe elsewhere may the file be replaced.
-  if (!aside.empty()) Write(recovered);
+  if (aside.empty()) return false;
+  Write(recovered);
+  return true;
 }
 
-bool StoreFile::Write(const nlohmann::json& json) const { return AtomicWrite(m_path, DumpJson(json)); }
+bool StoreFile::KeepAside() const {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(m_path, ec))) return true;
+  fs::path aside = MoveAside(m_path);
+  if (aside.empty()) {
+    Log::Error("Not saving {}: the damaged file there could not be kept aside", m_path.string());
+    return false;
+  }
+  Log::Warning("Damaged file {} kept as {}", m_path.string(), aside.filename().string());
+  return true;
+}
+
+bool StoreFile::Write(const nlohmann::json& json) const {
+  return AtomicWrite(m_path, json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+}
 
 }  // namespace engine

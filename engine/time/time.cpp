@@ -1,12 +1,22 @@
 #include "engine/time/time.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
 
 namespace engine {
 
 float Time::deltaTime() { return inFixedStep_ ? fixedDelta_ * (timeScale_ > 0 ? 1.f : 0.f) : delta_; }
 
-void Time::SetTimeScale(float s) { timeScale_ = std::max(0.f, s); }
+void Time::SetTimeScale(float s) {
+  // NaN would stop time for good and a huge scale makes a frame's fixed steps endless.
+  if (std::isnan(s)) {
+    Log::Error("Time scale NaN refused; it stays {}", timeScale_);
+    return;
+  }
+  timeScale_ = std::clamp(s, 0.f, kMaxTimeScale);
+}
 
 void Time::Reset() {
   delta_ = unscaledDelta_ = 0;

@@ -17,7 +17,9 @@ class Time {
   static double realtimeSinceStartup() { return unscaledTime_; }
   static double timeSinceLevelLoad() { return time_ - levelLoadTime_; }
   static float timeScale() { return timeScale_; }
+  // Clamped to 0..kMaxTimeScale; NaN is refused (logged) and the scale kept.
   static void SetTimeScale(float s);
+  static constexpr float kMaxTimeScale = 100;
   static int64_t frameCount() { return frameCount_; }
   static float maximumDeltaTime() { return maxDelta_; }
 

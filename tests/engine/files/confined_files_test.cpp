@@ -73,6 +73,16 @@ TEST_F(ConfinedFilesTest, MissingOrFolderIsAnErrorForContent) {
   }
 }
 
+// A scene of this size would take minutes and gigabytes to build; no real file comes near it.
+TEST_F(ConfinedFilesTest, FilesAboveSixteenMegabytesAreRefusedUnread) {
+  test::WriteRaw(m_temp / "content/scenes/huge.json", std::string((16 << 20) + 1, ' '));
+  test::WriteRaw(m_temp / "data/huge_Interactable.json", std::string((16 << 20) + 1, ' '));
+  EXPECT_EQ(ContentFiles::ReadText("scenes/huge.json"), std::nullopt);
+  EXPECT_EQ(PersistentFiles::ReadText("huge_Interactable.json"), std::nullopt);
+  EXPECT_EQ(Log::Count(LogLevel::Error), 2);
+  EXPECT_TRUE(Log::Contains("\"scenes/huge.json\": larger than 16777216 bytes"));
+}
+
 TEST_F(ConfinedFilesTest, ReadJsonReportsTheFileAndPlace) {
   test::WriteRaw(m_temp / "content/scenes/bad.json", "{\n  \"a\": ,\n}");
   EXPECT_EQ(ContentFiles::ReadJson("scenes/bad.json"), std::nullopt);

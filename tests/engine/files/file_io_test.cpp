@@ -91,5 +91,33 @@ TEST_F(FileIoTest, ReadWholeFileRefusesWhatIsNotAFile) {
   EXPECT_EQ(ReadWholeFile(m_temp / "file", nullptr), bytes);
 }
 
+TEST_F(FileIoTest, ReadWholeFileRefusesAFileAboveTheLimit) {
+  test::WriteRaw(m_temp / "file", std::string(1001, 'x'));
+  std::string error;
+  EXPECT_EQ(ReadWholeFile(m_temp / "file", &error, 1000), std::nullopt);
+  EXPECT_EQ(error, "larger than 1000 bytes");
+  EXPECT_EQ(ReadWholeFile(m_temp / "file", &error, 1001)->size(), 1001u);
+}
+
+TEST_F(FileIoTest, StaleTemporariesOfInterruptedSavesAreRemoved) {
+  // No process can have an id this large (the kernel's limit is far lower).
+  const std::string dead = "999999999", alive = std::to_string(::getppid());
+  const char* kept[] = {"prefs.json", "cloud.json", ".hidden", "notes.tmp-1-2", ".prefs.json.tmp-x-1",
+                        ".prefs.json.tmp-1-", ".prefs.json.tmp--1"};
+  for (const char* name : kept) test::WriteRaw(m_temp / name, "keep");
+  test::WriteRaw(m_temp / (".prefs.json.tmp-" + alive + "-0"), "another copy of the game is writing this");
+  test::WriteRaw(m_temp / (".prefs.json.tmp-" + dead + "-0"), "{\"half");
+  test::WriteRaw(m_temp / (".cloud.json.tmp-" + dead + "-17"), "");
+  test::WriteRaw(m_temp / (".Level 1_Interactable.json.tmp-" + dead + "-3"), "");
+  fs::create_directory(m_temp / (".folder.tmp-" + dead + "-1"));
+
+  EXPECT_EQ(RemoveStaleTemporaries(m_temp.Path()), 3);
+  std::vector<std::string> want(std::begin(kept), std::end(kept));
+  want.push_back(".prefs.json.tmp-" + alive + "-0");
+  want.push_back(".folder.tmp-" + dead + "-1");
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(Entries(m_temp.Path()), want);
+}
+
 }  // namespace
 }  // namespace engine

@@ -34,6 +34,27 @@ TEST(ParseJsonTest, ErrorsNameTheSourceLineAndColumn) {
   }
 }
 
+// Copying, printing and freeing a value recurse into it: depth is refused before any of that.
+TEST(ParseJsonTest, NestingDeeperThanTheLimitIsRefusedWithItsPlace) {
+  auto nested = [](int depth, char open, char close) { return std::string(depth, open) + std::string(depth, close); };
+  EXPECT_TRUE(ParseJson(nested(kMaxJsonDepth, '[', ']'), "a.json").has_value());
+  EXPECT_TRUE(ParseJson("[\"" + nested(500, '[', ']') + "\"]", "a.json").has_value()) << "brackets in text do not count";
+  EXPECT_TRUE(ParseJson("[\"\\\"" + nested(500, '{', '}') + "\"]", "a.json").has_value()) << "nor after an escaped quote";
+  struct Case { std::string text; const char* where; } cases[] = {
+      {nested(kMaxJsonDepth + 1, '[', ']'), "a.json:1:65: nested deeper than 64 levels"},
+      {"{\"a\":\n" + nested(100000, '[', ']') + "}", "a.json:2:64: nested deeper than 64 levels"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(ParseJson(c.text, "a.json", &error), std::nullopt);
+    EXPECT_EQ(error, c.where);
+  }
+  std::string objects;
+  for (int i = 0; i < 200; ++i) objects += "{\"a\":";
+  objects += "1" + std::string(200, '}');
+  EXPECT_EQ(ParseJson(objects, "a.json"), std::nullopt);
+}
+
 TEST(ParseJsonTest, WithoutAnErrorStringTheErrorIsLogged) {
   Log::ClearCapture();
   EXPECT_EQ(ParseJson("{oops}", "scenes/x.json"), std::nullopt);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "engine/input/input.h"
@@ -100,6 +101,8 @@ struct BadLine {
   const char* message;
 };
 
+const std::string kDeepLiteral = "expect Dog.Recorder.stats == " + std::string(65, '[') + std::string(65, ']');
+
 class RunnerErrors : public RunnerTest, public ::testing::WithParamInterface<BadLine> {};
 
 TEST_P(RunnerErrors, ExitWithTwoAndSayWhereAndWhat) {
@@ -130,7 +133,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"print Dog.Recorder.count.x", "no 'x' here"},
                       BadLine{"set Dog.GameObject.active maybe", "takes true or false"},
                       BadLine{"set Time.frameCount 3", "Time.frameCount can only be read"},
-                      BadLine{"set QualitySettings.level high", "expected a whole number"}));
+                      BadLine{"set QualitySettings.level high", "expected a whole number"},
+                      BadLine{"wait 1e300", "a wait is at most 1000000 seconds"},
+                      BadLine{"wait 1e19", "a wait is at most 1000000 seconds"},
+                      BadLine{"frames 100000000000", "frames takes at most"},
+                      BadLine{"print Recorder#-1.count", "the index after # is a whole number from 0"},
+                      BadLine{"print Recorder#one.count", "the index after # is a whole number from 0"},
+                      BadLine{"set Time.timeScale 1e39", "Time.timeScale: 1e+39 is out of range"},
+                      BadLine{"set QualitySettings.level 4294967297", "is out of range"},
+                      BadLine{kDeepLiteral.c_str(), "nested deeper than 64 levels"},
+                      BadLine{"set Dog.Recorder.offset [1,2", "not a valid list or record"}));
 
 // Counts what a component sees of the input each frame, as a player controller would.
 class InputWatcher : public Component {
@@ -169,6 +181,25 @@ TEST_F(RunnerTest, InputCommandsDriveTheInputModel) {
       << out.str() << err.str();
   EXPECT_EQ(Run("load Input\nkey NoSuchKey press\n"), 2);
   EXPECT_NE(err.str().find("unknown key 'NoSuchKey'"), std::string::npos);
+}
+
+TEST_F(RunnerTest, QuotedWordsAndUnusualValuesReadAsWritten) {
+  EXPECT_EQ(Run("\"load\" Yard\nprint scene\n"), 0) << err.str();
+  EXPECT_EQ(out.str(), "scene = Yard\n");
+  EXPECT_EQ(Run("\"load\" \"Yard\"\nprint scene\n"), 0) << err.str();
+  EXPECT_EQ(out.str(), "scene = Yard\n");
+  PreferenceStore::SetFloat("Odd", std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(Run("print pref Odd\n"), 0) << err.str();
+  EXPECT_EQ(out.str(), "pref Odd = nan\n");
+}
+
+// Each run is a new start of the game on the same data folder.
+TEST_F(RunnerTest, CloudValuesCarryOverToTheNextRun) {
+  EXPECT_EQ(Run("cloud set Gems 50\ncloud set Battery 7\n"), 0) << err.str();
+  StoreReset(root_ / "data");
+  EXPECT_EQ(Run("expect cloud Gems == 50\ncloud set Gold 3\n"), 0) << out.str() << err.str();
+  StoreReset(root_ / "data");
+  EXPECT_EQ(Run("expect cloud Battery == 7\nexpect cloud Gems == 50\nexpect cloud Gold == 3\n"), 0) << out.str();
 }
 
 TEST_F(RunnerTest, SameScriptAndSeedGiveTheSameOutput) {

@@ -53,10 +53,24 @@ struct BadScene {
 
 class SceneFileErrors : public ContentFixture, public ::testing::WithParamInterface<BadScene> {};
 
+// The cases too large to write out: a map of rows x columns, or a field nested deep.
+std::string GeneratedBody(std::string_view name) {
+  auto map = [](size_t rows, size_t columns) {
+    nlohmann::json j = {{"scene", "Bad"}, {"geometry", {{"map", std::vector<std::string>(rows, std::string(columns, '.'))}}}};
+    return j.dump();
+  };
+  if (name == "TooManyRows") return map(513, 1);
+  if (name == "TooManyColumns") return map(1, 513);
+  if (name == "TooManyCells") return map(300, 300);
+  std::string deep(100, '[');
+  return R"({"scene":"Bad","objects":[{"name":"X","components":[{"type":"Recorder","stats":)" + deep +
+         std::string(100, ']') + "}]}]}";
+}
+
 TEST_P(SceneFileErrors, AreReportedWithPlaceAndTheSceneDoesNotLoad) {
   const BadScene& c = GetParam();
   Write("scenes/Ok.json", R"({"scene": "Ok", "objects": [ {"name": "Keep"} ]})");
-  Write("scenes/Bad.json", c.body);
+  Write("scenes/Bad.json", c.body ? c.body : GeneratedBody(c.name));
   ASSERT_TRUE(SceneManager::LoadScene("Ok"));
   EXPECT_FALSE(SceneManager::LoadScene("Bad"));
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Ok") << "the current scene stays";
@@ -86,7 +100,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"UnknownKey", R"({"scene":"Bad","objects":[{"name":"X","postion":[0,0,0]}]})", "objects[0].postion: unknown key"},
         BadScene{"MissingTemplate", R"({"scene":"Bad","objects":[{"template":"templates/none.json"}]})", "could not be read"},
         BadScene{"LegendCharacter", R"({"scene":"Bad","geometry":{"map":["#x#"]}})", "character 'x' is not in the legend"},
-        BadScene{"WrongSceneName", R"({"scene":"Other","objects":[]})", "not 'Bad'"}),
+        BadScene{"WrongSceneName", R"({"scene":"Other","objects":[]})", "not 'Bad'"},
+        // Values of the wrong kind where a loader once took them for granted.
+        BadScene{"NameIsANumber", R"({"scene":"Bad","objects":[{"name":5}]})", "objects[0].name: expected text"},
+        BadScene{"MaterialIsANumber", R"({"scene":"Bad","geometry":{"boxes":[{"center":[0,0,0],"size":[1,1,1],"material":3}]}})",
+                 "geometry.boxes[0].material: expected a material name"},
+        // Geometry that would make infinite or absurd extents.
+        BadScene{"BoxAtTheEndOfFloats", R"({"scene":"Bad","geometry":{"boxes":[{"center":[3.4e38,0,0],"size":[1,1,1]}]}})",
+                 "geometry.boxes[0].center: 3.4e+38 is not within 100000 of 0"},
+        BadScene{"InfiniteBoxSize", R"({"scene":"Bad","geometry":{"boxes":[{"center":[0,0,0],"size":[1e39,1,1]}]}})",
+                 "geometry.boxes[0].size:"},
+        BadScene{"NegativeBoxSize", R"({"scene":"Bad","geometry":{"boxes":[{"center":[0,0,0],"size":[1,-1,1]}]}})",
+                 "geometry.boxes[0].size: sizes cannot be negative"},
+        BadScene{"HugeCell", R"({"scene":"Bad","geometry":{"cell":1e30,"map":["#.#"]}})",
+                 "geometry.cell: expected a positive number up to 100"},
+        BadScene{"FarOrigin", R"({"scene":"Bad","geometry":{"origin":[0,1e6,0],"map":["#.#"]}})", "geometry.origin:"},
+        BadScene{"ObjectAtInfinity", R"({"scene":"Bad","objects":[{"name":"X","position":[0,1e39,0]}]})",
+                 "objects[0].position: expected [x, y, z], each within 100000 of 0"},
+        // Sizes that would take minutes and gigabytes to build.
+        BadScene{"TooManyRows", nullptr, "rows; a map has at most 512"},
+        BadScene{"TooManyColumns", nullptr, "columns; a row has at most 512"},
+        BadScene{"TooManyCells", nullptr, "cells; a map has at most 65536"},
+        BadScene{"DeepNesting", nullptr, "nested deeper than 64 levels"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFileTest, TemplatesWithPoseAndOverridesAndInternalReferences) {

@@ -71,7 +71,6 @@ TEST_F(CloudSaveStoreTest, SaveAndLoadRoundTrip) {
   EXPECT_EQ(OnDisk().size(), CloudSaveStore::Names().size());
 
   CloudSaveStore::ResetToDefaults();
-  EXPECT_EQ(CloudSaveStore::Get("Gold"), 0);
   ASSERT_TRUE(CloudSaveStore::Load());
   EXPECT_EQ(CloudSaveStore::Get("Gold"), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(CloudSaveStore::Get("Almond"), std::numeric_limits<int32_t>::min());
@@ -80,13 +79,30 @@ TEST_F(CloudSaveStoreTest, SaveAndLoadRoundTrip) {
   EXPECT_EQ(CloudSaveStore::Get("Radar_Level"), 1);
 }
 
-TEST_F(CloudSaveStoreTest, LoadReplacesWhatIsInMemory) {
-  test::WriteRaw(File(), R"({"Gold": 10})");
-  EXPECT_EQ(CloudSaveStore::Get("Gold"), 0) << "defaults until a load";
-  CloudSaveStore::Set("Gold", 99);
-  ASSERT_TRUE(CloudSaveStore::Load());
+// Nothing reads a default in place of a stored value, whether or not anything called Load.
+TEST_F(CloudSaveStoreTest, TheDeviceCopyIsReadOnFirstUse) {
+  test::WriteRaw(File(), R"({"Gold": 10, "Battery": 7})");
   EXPECT_EQ(CloudSaveStore::Get("Gold"), 10);
   EXPECT_EQ(CloudSaveStore::Get("Stealth_Level"), 1) << "absent from the file: default";
+  CloudSaveStore::ResetToDefaults();
+  CloudSaveStore::Set("Battery", CloudSaveStore::Get("Battery") + 1);  // a reward before any Load
+  ASSERT_TRUE(CloudSaveStore::Save());
+  EXPECT_EQ(OnDisk()["Battery"], 8);
+  EXPECT_EQ(OnDisk()["Gold"], 10);
+}
+
+TEST_F(CloudSaveStoreTest, LoadReadsTheFileAgainButKeepsUnsavedWrites) {
+  test::WriteRaw(File(), R"({"Gold": 10, "Gems": 1})");
+  EXPECT_EQ(CloudSaveStore::Get("Gold"), 10);
+  test::WriteRaw(File(), R"({"Gold": 20, "Gems": 2})");  // the cloud brought newer values
+  CloudSaveStore::Set("Gems", 99);
+  ASSERT_TRUE(CloudSaveStore::Load());
+  EXPECT_EQ(CloudSaveStore::Get("Gold"), 20);
+  EXPECT_EQ(CloudSaveStore::Get("Gems"), 99) << "not saved yet, so not lost";
+  ASSERT_TRUE(CloudSaveStore::Save());
+  test::WriteRaw(File(), R"({"Gold": 20, "Gems": 3})");
+  ASSERT_TRUE(CloudSaveStore::Load());
+  EXPECT_EQ(CloudSaveStore::Get("Gems"), 3) << "saved, so the file's value holds";
 }
 
 // A run that saves before any load (a level started directly) must not wipe the device copy.
