@@ -2,7 +2,6 @@
 // through the level, is caught now and then and revived. Reports, at every report interval of
 // game time, the memory in use and its peak, the log's warnings and errors, and frame times.
 // Not a test: run it by hand, `make soak` or build/soak_level1 --minutes 60.
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,18 +36,16 @@ const char* kStalker = "templates/enemies/stalker.json";
 const std::vector<std::string> kHunterKinds = {"templates/enemies/partygoer.json", "templates/enemies/hound.json",
                                                "templates/enemies/duller.json", "templates/enemies/skinstealer.json"};
 
-long ResidentKb() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+// A line of /proc/self/status in KB: VmRSS is the memory in use, VmHWM its peak.
+long StatusKb(const char* key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
+  return -1;
 }
-
-long PeakKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
+long ResidentKb() { return StatusKb("VmRSS:"); }
+long PeakKb() { return StatusKb("VmHWM:"); }
 
 engine::Vec3 SomewhereWalkable() {
   for (int tries = 0; tries < 1000; ++tries) {
@@ -144,7 +141,9 @@ int main(int argc, char** argv) {
       for (const engine::LogEntry& e : engine::Log::Captured()) {
         warnings += e.level == engine::LogLevel::Warning;
         errors += e.level == engine::LogLevel::Error;
-        if (e.level == engine::LogLevel::Error && errors <= 5) std::printf("  error: %s\n", e.text.c_str());
+        // The first few of each, to say what they are.
+        if ((e.level == engine::LogLevel::Error && errors <= 5) || (e.level == engine::LogLevel::Warning && warnings <= 5))
+          std::printf("  %s: %s\n", engine::LogLevelName(e.level), e.text.c_str());
       }
       engine::Log::ClearCapture();
       long inWindow = frame % framesPerReport == 0 ? framesPerReport : frame % framesPerReport;
