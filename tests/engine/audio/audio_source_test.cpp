@@ -42,7 +42,12 @@ class AudioSourceTest : public ::testing::Test {
     go->AddComponent<AudioListener>();
     src = go->AddComponent<AudioSource>();
   }
-  void TearDown() override { AudioSystem::Get().SetBackend(nullptr); }
+  void TearDown() override {
+    AudioSystem::Get().SetBackend(nullptr);
+    // The listener is process-wide: a paused one would hold the sounds of the tests that follow.
+    AudioListener::pause = false;
+    AudioListener::volume = 1.f;
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) World::Get().Frame(1 / 60.f);
   }
