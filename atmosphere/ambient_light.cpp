@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sky_time_of_day.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
 

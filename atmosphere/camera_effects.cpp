@@ -1,5 +1,7 @@
 #include "atmosphere/camera_effects.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 #include <cmath>
 
 MURK_REGISTER(ColorGrading)

@@ -5,6 +5,7 @@
 #include "core/layers.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/time/time.h"
 
 MURK_REGISTER(FlickeringControl)

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/time/time.h"
 
 MURK_REGISTER(FootStepAuto)

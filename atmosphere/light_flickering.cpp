@@ -4,10 +4,13 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/time/time.h"
 
 MURK_REGISTER(LightFlickering)
 MURK_REGISTER(NewLightFlickering)
+MURK_DEFINE_TYPE(LightFlickeringSpace::Lights)
+MURK_DEFINE_TYPE(LightFlickerCycle)
 
 using engine::Color;
 using engine::Log;

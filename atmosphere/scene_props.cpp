@@ -1,6 +1,7 @@
 #include "atmosphere/scene_props.h"
 
 #include "engine/base/random.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
 

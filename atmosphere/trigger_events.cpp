@@ -2,6 +2,7 @@
 
 #include "core/tags.h"
 #include "engine/physics/collider_components.h"
+#include "engine/scene/reflection_codecs.h"
 
 MURK_REGISTER(TriggerEvents)
 

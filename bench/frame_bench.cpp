@@ -2,6 +2,7 @@
 // timed sequences. Goal: at most 50 microseconds a frame on one core.
 #include <benchmark/benchmark.h>
 
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
 
@@ -14,6 +15,7 @@ class Drifter : public engine::Component {
   float travelled = 0;
   void Update() override { travelled += speed * engine::Time::deltaTime(); }
 };
+MURK_DEFINE_TYPE(Drifter)
 
 engine::Task Pulse(float* phase) {
   for (;;) {

@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "enemies/enemy_interact_point.h"
 #include "enemies/way_points.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
+#include "play/game_controll.h"
+#include "play/player_controller.h"
 
 using engine::GameObject;
 using engine::Log;

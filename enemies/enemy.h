@@ -13,7 +13,6 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/reflection_codecs.h"
 #include "engine/time/coroutine.h"
 
 class PlayerController;
@@ -143,7 +142,3 @@ class Enemy : public engine::Component {
   bool warnedWaypoints_ = false;
   bool warnedHome_ = false;
 };
-
-// The point's header names this one; included last so both classes are complete for reflection.
-#include "enemies/enemy_interact_point.h"
-#include "play/player_controller.h"

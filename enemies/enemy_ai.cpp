@@ -3,6 +3,9 @@
 #include "core/tags.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider_components.h"
+#include "engine/scene/reflection_codecs.h"
+#include "play/game_controll.h"
+#include "play/player_controller.h"
 
 using engine::Log;
 

@@ -35,5 +35,3 @@ class EnemyAI : public engine::Component {
   void SetBodyShown(bool on);
   bool warnedClock_ = false;
 };
-
-#include "play/player_controller.h"

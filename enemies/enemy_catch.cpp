@@ -3,6 +3,7 @@
 // animation's business (scene data).
 #include "enemies/enemy.h"
 #include "engine/base/log.h"
+#include "play/player_controller.h"
 
 void Enemy::KillPlayer() {
   PlayerController* p = player.Get();

@@ -1,5 +1,7 @@
 #include "enemies/enemy_catch_animation.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 MURK_REGISTER(EnemyCatchAnimation)
 
 void EnemyCatchAnimation::Awake() {

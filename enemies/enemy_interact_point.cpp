@@ -1,5 +1,9 @@
 #include "enemies/enemy_interact_point.h"
 
+#include "enemies/enemy.h"
+#include "engine/scene/reflection_codecs.h"
+#include "play/player_controller.h"
+
 MURK_REGISTER(EnemyInteractPoint)
 
 engine::Transform& EnemyInteractPoint::StartTransform() const {

@@ -47,5 +47,3 @@ class EnemyInteractPoint : public engine::Component {
   void FinishPerformer(Enemy* e);
   engine::Coroutine midle_{}, end_{};
 };
-
-#include "enemies/enemy.h"

@@ -25,7 +25,3 @@ struct DifficultyModes {
   MURK_FIELD(float, m_enemyLostTime) = 0;
   MURK_FIELD(engine::Vec2, m_enemyFOV);
 };
-
-// The stalker's header leads back here through the game controller's; included last so both
-// orders of inclusion leave the records and Enemy complete for reflection.
-#include "enemies/enemy.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "enemies/enemy.h"
+#include "enemies/enemy_interact_point.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"

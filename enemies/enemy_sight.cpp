@@ -6,6 +6,7 @@
 #include "enemies/enemy.h"
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
+#include "play/player_controller.h"
 
 using engine::Vec3;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/time/time.h"
 
 using engine::Quat;
@@ -179,3 +180,5 @@ void MonsterMotion::Pose() {
     if (const Rest* r = RestOf(transform().Find(path)))
       r->part->SetLocalScale({r->scale.x * swell, r->scale.y * (1 + 0.3f * (swell - 1)), r->scale.z * swell});
 }
+
+MURK_DEFINE_TYPE(MonsterLimb)

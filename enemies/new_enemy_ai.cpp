@@ -4,6 +4,7 @@
 #include "core/tags.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/time/time.h"
 
 using engine::Log;

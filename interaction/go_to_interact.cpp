@@ -1,6 +1,7 @@
 #include "interaction/go_to_interact.h"
 
 #include "engine/physics/collider_components.h"
+#include "engine/scene/reflection_codecs.h"
 
 MURK_REGISTER(GoToInteract)
 

@@ -1,5 +1,7 @@
 #include "interaction/interact_events.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 MURK_REGISTER(InteractCallEvent)
 MURK_REGISTER(InteractObject)
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/scene/reflection_codecs.h"
 
 MURK_REGISTER(InteractableObject)
 

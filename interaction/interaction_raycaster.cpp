@@ -2,6 +2,7 @@
 
 #include "core/interaction_message.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/time/time.h"
 
 MURK_REGISTER(InteractionRaycaster)

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/ui/ui_rect.h"
 
 MURK_REGISTER(Interactor)

@@ -2,7 +2,9 @@
 
 #include "core/level_keys.h"
 #include "core/tags.h"
+#include "enemies/enemy_interact_point.h"
 #include "engine/base/log.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/cloud_save_store.h"
 #include "levels/loading_curtain.h"

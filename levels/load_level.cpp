@@ -2,10 +2,12 @@
 
 #include "core/level_keys.h"
 #include "core/tags.h"
+#include "enemies/enemy_interact_point.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/packages/localization_terms.h"
 #include "engine/render/camera.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 #include "engine/store/cloud_save_store.h"
 #include "engine/store/preference_store.h"

@@ -1,6 +1,8 @@
 #include "play/automatic_door.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/reflection_codecs.h"
+#include "play/door_trigger.h"
 
 MURK_REGISTER(AutomaticDoor)
 

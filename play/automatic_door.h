@@ -52,6 +52,3 @@ class AutomaticDoor : public engine::Component {
   void RefreshTriggers();
   void PlaySound(const engine::AudioClipRef& clip);
 };
-
-// Include after the door so both are complete for the references between them.
-#include "play/door_trigger.h"

@@ -1,5 +1,7 @@
 #include "play/cabinet_script.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 MURK_REGISTER(CabinetScript)
 
 void CabinetScript::Start() {

@@ -1,6 +1,7 @@
 #include "play/door.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/reflection_codecs.h"
 
 MURK_REGISTER(Door)
 

@@ -5,6 +5,7 @@
 #include "core/tags.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_components.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/time/time.h"
 
 MURK_REGISTER(DoorSCRIPTT)

@@ -4,6 +4,8 @@
 
 #include "core/tags.h"
 #include "engine/physics/collider_components.h"
+#include "engine/scene/reflection_codecs.h"
+#include "play/automatic_door.h"
 
 MURK_REGISTER(DoorTrigger)
 

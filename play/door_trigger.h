@@ -25,5 +25,3 @@ class DoorTrigger : public engine::Component {
  private:
   std::vector<int> inside_;  // instance ids of the actors' colliders
 };
-
-#include "play/automatic_door.h"

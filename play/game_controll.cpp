@@ -1,11 +1,13 @@
 #include "play/game_controll.h"
 
 #include "core/tags.h"
+#include "enemies/enemy_interact_point.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/render/quality_settings.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/store/preference_store.h"

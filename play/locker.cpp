@@ -4,8 +4,11 @@
 
 #include "core/layers.h"
 #include "core/tags.h"
+#include "enemies/enemy_interact_point.h"
 #include "engine/physics/collider_components.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/time/time.h"
+#include "play/game_controll.h"
 #include "play/player_controller.h"
 
 MURK_REGISTER(locker)

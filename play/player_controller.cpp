@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/tags.h"
+#include "enemies/enemy_interact_point.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
@@ -13,6 +14,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/event_list.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/store/cloud_save_store.h"

@@ -223,7 +223,3 @@ class PlayerController : public engine::Component {
   float BodySpeed() const;
   void RequestReward(void (PlayerController::*callback)());
 };
-
-// The game controller's header names this one; included last so either order of inclusion leaves
-// both classes complete for the reflection of the references between them.
-#include "play/game_controll.h"

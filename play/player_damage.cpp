@@ -1,6 +1,7 @@
 #include "play/player_damage.h"
 
 #include "core/tags.h"
+#include "engine/scene/reflection_codecs.h"
 
 MURK_REGISTER(playerDamage)
 

@@ -1,6 +1,9 @@
 #include "play/player_spawner.h"
 
 #include "core/tags.h"
+#include "enemies/enemy_interact_point.h"
+#include "engine/scene/reflection_codecs.h"
+#include "play/game_controll.h"
 #include "play/player_controller.h"
 
 MURK_REGISTER(PlayerSpawner)

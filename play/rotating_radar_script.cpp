@@ -1,5 +1,7 @@
 #include "play/rotating_radar_script.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 MURK_REGISTER(RotatingRadarScript)
 
 void RotatingRadarScript::Start() { StartCoroutine(RadarRoutine(), "RadarRoutine"); }

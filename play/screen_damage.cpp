@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/reflection_codecs.h"
 #include "engine/time/time.h"
 
 MURK_REGISTER(ScreenDamage)
@@ -222,3 +223,5 @@ void ScreenDamage::IncreaseVolumes() {
     currentVolumeIndex = 0;
   }
 }
+
+MURK_DEFINE_TYPE(FadedAudio)

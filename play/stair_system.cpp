@@ -1,7 +1,10 @@
 #include "play/stair_system.h"
 
 #include "core/tags.h"
+#include "enemies/enemy_interact_point.h"
 #include "engine/physics/collider_components.h"
+#include "engine/scene/reflection_codecs.h"
+#include "play/game_controll.h"
 #include "play/player_controller.h"
 
 MURK_REGISTER(StairSystem)

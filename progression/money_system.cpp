@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/base/log.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 #include "engine/store/cloud_save_store.h"
 

@@ -3,6 +3,7 @@
 #include "core/tags.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 #include "engine/store/preference_store.h"
 

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "core/tags.h"
+#include "enemies/enemy_interact_point.h"
 #include "engine/base/log.h"
 #include "engine/packages/localization_terms.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/ui/button.h"
 #include "play/game_controll.h"
 #include "play/player_controller.h"

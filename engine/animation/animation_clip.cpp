@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/event_list.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace engine {
 
@@ -128,3 +129,9 @@ bool FireAnimationEvent(GameObject* root, const AnimationEventData& e, const std
 }
 
 }  // namespace engine
+
+MURK_DEFINE_TYPE(engine::PositionKey)
+MURK_DEFINE_TYPE(engine::RotationKey)
+MURK_DEFINE_TYPE(engine::PartTrack)
+MURK_DEFINE_TYPE(engine::AnimationEventData)
+MURK_DEFINE_TYPE(engine::AnimationClip)

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/base/log.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/base/log.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace engine {
 
@@ -316,3 +317,9 @@ void Animator::AdvanceModel(Model m, float dt) {
 }
 
 }  // namespace engine
+
+MURK_DEFINE_TYPE(engine::AnimatorParameter)
+MURK_DEFINE_TYPE(engine::AnimatorCondition)
+MURK_DEFINE_TYPE(engine::AnimatorState)
+MURK_DEFINE_TYPE(engine::AnimatorTransition)
+MURK_DEFINE_TYPE(engine::AnimatorLayer)

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_listener.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace engine {
 

@@ -1,8 +1,9 @@
 #pragma once
 // The ears of the scene, usually on the player's camera. The first enabled listener is the active one;
 // with none enabled nothing is heard. volume is the game's global volume.
-#include "engine/render/clamped.h"
+#include "engine/scene/clamped.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/reflection.h"
 
 namespace engine {
 

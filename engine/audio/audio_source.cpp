@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace engine {
 

@@ -8,8 +8,9 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/render/clamped.h"
+#include "engine/scene/clamped.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/reflection.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"

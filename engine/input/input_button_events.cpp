@@ -1,6 +1,7 @@
 #include "engine/input/input_button_events.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/time/time.h"
 
 namespace engine {

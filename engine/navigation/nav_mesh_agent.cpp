@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/navigation/navigation.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace engine {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/reflection_codecs.h"
 #include "engine/time/time.h"
 
 namespace engine {

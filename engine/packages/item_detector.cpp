@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/render/camera.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/physics.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace engine {
 

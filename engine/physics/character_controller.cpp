@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/time/time.h"
 
 namespace engine {

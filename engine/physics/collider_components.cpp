@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace engine {
 

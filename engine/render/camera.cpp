@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/render_system.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace engine {
 

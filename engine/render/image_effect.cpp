@@ -1,5 +1,7 @@
 #include "engine/render/image_effect.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 namespace engine {
 
 MURK_REGISTER(ImageEffect)

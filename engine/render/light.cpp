@@ -1,6 +1,7 @@
 #include "engine/render/light.h"
 
 #include "engine/render/render_system.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 #include <algorithm>
 #include <map>
 
@@ -170,3 +172,9 @@ Json Codec<MaterialRef>::Write(const MaterialRef& v, WriteContext* ctx) {
 }
 
 }  // namespace engine
+
+MURK_DEFINE_TYPE(engine::MaterialFloat)
+MURK_DEFINE_TYPE(engine::MaterialColor)
+MURK_DEFINE_TYPE(engine::MaterialVector)
+MURK_DEFINE_TYPE(engine::MaterialTexture)
+MURK_DEFINE_TYPE(engine::Material)

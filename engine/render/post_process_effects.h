@@ -3,7 +3,9 @@
 // write; "present" says whether the volume's profile has the effect at all, "active" switches it.
 #include <limits>
 
-#include "engine/render/clamped.h"
+#include "engine/scene/clamped.h"
+
+#include "engine/scene/reflection.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/render/post_process_volume.h"
 
 #include "engine/render/render_system.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace engine {
 

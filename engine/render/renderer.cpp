@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace engine {
 

@@ -16,6 +16,7 @@
 #include "engine/runner/script.h"
 #include "engine/runner/value_text.h"
 #include "engine/scene/event_list.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/store/cloud_save_store.h"

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/packages/localization_terms.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace engine {
 

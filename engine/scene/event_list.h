@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/op_arg.h"
 #include "engine/scene/reflection.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/scene/op_arg.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/world.h"
 #include "engine/time/coroutine.h"

@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/reflection.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -134,11 +135,6 @@ std::vector<T*> GameObject::GetComponentsInParent() const {
   return out;
 }
 
-}  // namespace engine
-
-#include "engine/scene/reflection.h"
-
-namespace engine {
 template <typename T>
 T* GameObject::AddComponent() {
   Component* c = AddComponent(TypeOf<T>());

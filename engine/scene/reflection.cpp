@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace engine {
 

@@ -9,6 +9,10 @@
 //     void Toggle();  MURK_OP(Toggle)
 //   };
 //   MURK_REGISTER(Lamp)   // in lamp.cpp, so scene files can name it
+//
+// Headers only declare: the reflect functions are templates on the builder, so their bodies, the
+// codecs and the JSON library are compiled only in the source file that registers the type, which
+// includes engine/scene/reflection_codecs.h.
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +21,11 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/base/math.h"
+#include "engine/scene/object.h"
+#include "engine/scene/reflection_types.h"
 
 namespace engine {
 
@@ -48,11 +56,7 @@ struct FieldInfo {
   std::function<bool(const Json& value, ReadContext* ctx, std::string& error)> check;
 };
 
-// The one argument of an operation called by name; object arguments come resolved.
-struct OpArg {
-  Json value;
-  GameObject* object = nullptr;
-};
+struct OpArg;  // op_arg.h
 
 struct OpInfo {
   std::string name;
@@ -92,6 +96,7 @@ template <int N> struct Slot {};
 inline constexpr int kMaxReflectSlots = 192;
 
 template <typename V, typename Enable = void> struct Codec;  // see reflection_codecs.h
+bool ReadFloat(const Json& j, float& out, std::string& err);
 
 template <typename T>
 class TypeBuilder {
@@ -106,29 +111,11 @@ class TypeBuilder {
   TypeInfo& info_;
 };
 
-template <typename T> const TypeInfo& TypeOf();
-
-namespace detail {
-template <typename T, int... I>
-void ReflectAll(TypeBuilder<T>& b, std::integer_sequence<int, I...>) {
-  (T::ReflectAt(b, Slot<I>{}), ...);
-}
-template <typename T, typename = void> struct SuperOf { using type = void; };
-template <typename T> struct SuperOf<T, std::void_t<typename T::Super>> { using type = typename T::Super; };
-
-template <typename T> TypeInfo* BuildTypeInfo();
-}  // namespace detail
-
+// Each reflected type's description is built by the one source file that defines it (MURK_REGISTER or
+// MURK_DEFINE_TYPE); every other file only calls it.
 template <typename T>
 const TypeInfo& TypeOf() {
-  static const TypeInfo* info = detail::BuildTypeInfo<T>();
-  return *info;
-}
-
-template <typename T>
-bool RegisterType() {
-  TypeRegistry::Add(TypeOf<T>());
-  return true;
+  return T::StaticType();
 }
 
 }  // namespace engine
@@ -138,14 +125,15 @@ bool RegisterType() {
   using Self = T;                                                                    \
   static constexpr const char* kTypeName = NAME;                                     \
   static constexpr int kReflectBase_ = __COUNTER__;                                  \
-  template <int N>                                                                   \
-  static void ReflectAt(::engine::TypeBuilder<T>&, ::engine::Slot<N>) {}
+  static const ::engine::TypeInfo& StaticType();                                     \
+  template <typename B, int N>                                                       \
+  static void ReflectAt(B&, ::engine::Slot<N>) {}
 
 // A component type; Base is the component it derives from (engine::Component at the root).
 #define MURK_COMPONENT_NAMED(T, Base, NAME)                                          \
   MURK_REFLECT_COMMON_(T, NAME)                                                      \
   using Super = Base;                                                                \
-  const ::engine::TypeInfo& Type() const override { return ::engine::TypeOf<T>(); }
+  const ::engine::TypeInfo& Type() const override { return StaticType(); }
 #define MURK_COMPONENT(T, Base) MURK_COMPONENT_NAMED(T, Base, #T)
 
 // A plain record whose fields are reflected (nested in scene data as a JSON object).
@@ -155,26 +143,27 @@ bool RegisterType() {
 
 // Declares and reflects a field: MURK_FIELD(float, m_speed) = 3.0f;
 #define MURK_FIELD(type, fieldName)                                                  \
-  static void ReflectAt(::engine::TypeBuilder<Self>& b, MURK_SLOT_()) {             \
+  template <typename B>                                                              \
+  static void ReflectAt(B& b, MURK_SLOT_()) {                                        \
     b.Field(#fieldName, &Self::fieldName);                                           \
   }                                                                                  \
   type fieldName
 
 // Reflects a public operation declared just before: void ShowTip(); MURK_OP(ShowTip)
 #define MURK_OP(opName)                                                              \
-  static void ReflectAt(::engine::TypeBuilder<Self>& b, MURK_SLOT_()) {             \
+  template <typename B>                                                              \
+  static void ReflectAt(B& b, MURK_SLOT_()) {                                        \
     b.Op(#opName, &Self::opName);                                                    \
   }
 // For an overloaded operation: MURK_OP_SIG(Damage, void (Self::*)(float))
 #define MURK_OP_SIG(opName, signature)                                               \
-  static void ReflectAt(::engine::TypeBuilder<Self>& b, MURK_SLOT_()) {             \
+  template <typename B>                                                              \
+  static void ReflectAt(B& b, MURK_SLOT_()) {                                        \
     b.Op(#opName, static_cast<signature>(&Self::opName));                            \
   }
 
-#define MURK_CAT2_(a, b) a##b
-#define MURK_CAT_(a, b) MURK_CAT2_(a, b)
-// In one .cpp per component, so that scene files can name the type.
-#define MURK_REGISTER(T) \
-  static const bool MURK_CAT_(murkRegistered_, __COUNTER__) = ::engine::RegisterType<T>();
-
-#include "engine/scene/reflection_codecs.h"
+// MURK_REGISTER(T), in one .cpp per component so that scene files can name the type, and
+// MURK_DEFINE_TYPE(T) for records and abstract bases, come with engine/scene/reflection_codecs.h.
+// Without it they stop the build with this reminder.
+#define MURK_REGISTER(T) static_assert(sizeof(T) == 0, "MURK_REGISTER needs #include \"engine/scene/reflection_codecs.h\"");
+#define MURK_DEFINE_TYPE(T) static_assert(sizeof(T) == 0, "MURK_DEFINE_TYPE needs #include \"engine/scene/reflection_codecs.h\"");

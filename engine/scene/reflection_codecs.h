@@ -1,75 +1,25 @@
 #pragma once
-// How each kind of field reads from and writes to JSON. Included by reflection.h.
+// How each kind of field reads from and writes to JSON, and how a type's description is built from
+// its reflect functions. Included by the source files that register types (MURK_REGISTER) or read
+// and write fields themselves; headers include reflection.h only.
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/math.h"
-#include "engine/scene/object.h"
-#include "engine/time/coroutine.h"
+#include "engine/scene/clamped.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/object.h"
+#include "engine/scene/op_arg.h"
+#include "engine/scene/reflection.h"
+#include "engine/time/coroutine.h"
 
 namespace engine {
 
-// ---- enumerations -------------------------------------------------------------------------
-struct EnumTable {
-  std::vector<std::pair<std::string, int>> entries;
-  const std::string* NameOf(int value) const;
-  const int* ValueOf(std::string_view name) const;
-};
-EnumTable ParseEnumTable(const char* declaration);  // "A, B = 4, C"
-
-// MURK_ENUM(Difficulty, Easy, Medium, Hard) at namespace scope; MURK_NESTED_ENUM inside a class.
-#define MURK_ENUM(Name, ...)                                                         \
-  enum class Name { __VA_ARGS__ };                                                   \
-  inline const ::engine::EnumTable& MurkEnumTable(Name) {                            \
-    static const ::engine::EnumTable t = ::engine::ParseEnumTable(#__VA_ARGS__);     \
-    return t;                                                                        \
-  }
-#define MURK_NESTED_ENUM(Name, ...)                                                  \
-  enum class Name { __VA_ARGS__ };                                                   \
-  friend const ::engine::EnumTable& MurkEnumTable(Name) {                            \
-    static const ::engine::EnumTable t = ::engine::ParseEnumTable(#__VA_ARGS__);     \
-    return t;                                                                        \
-  }
-
-template <typename E>
-concept ReflectedEnum = std::is_enum_v<E> && requires(E e) { MurkEnumTable(e); };
-
-template <ReflectedEnum E>
-std::string EnumName(E e) {
-  const std::string* n = MurkEnumTable(E{}).NameOf(static_cast<int>(e));
-  return n ? *n : std::to_string(static_cast<int>(e));
-}
-
-// ---- layers -------------------------------------------------------------------------------
-class Layers {
- public:
-  static int NameToLayer(std::string_view name);  // -1 when unknown
-  static std::string LayerToName(int layer);
-  static void Define(int layer, std::string name);
-  static uint32_t GetMask(std::initializer_list<std::string_view> names);
-};
-
-struct LayerMask {
-  uint32_t value = 0xFFFFFFFFu;
-  bool Contains(int layer) const { return layer >= 0 && layer < 32 && (value >> layer) & 1u; }
-  bool operator==(const LayerMask&) const = default;
-};
-
-// A named asset (sound clip, sprite, material, template file). Subsystems look the name up.
-template <typename Tag>
-struct AssetName {
-  std::string name;
-  bool empty() const { return name.empty(); }
-  bool operator==(const AssetName&) const = default;
-};
-struct TemplateTag {};
-using TemplateRef = AssetName<TemplateTag>;  // path of a template file under content/
-
-bool ReadFloat(const Json& j, float& out, std::string& err);
 bool ReadFloats(const Json& j, float* out, int n, const char* kind, std::string& err);
 
 template <typename V>
@@ -187,6 +137,17 @@ template <> struct Codec<Quat> {
     return true;
   }
   static Json Write(const Quat& v, WriteContext*) { Vec3 e = v.EulerAngles(); return Json::array({e.x, e.y, e.z}); }
+};
+
+template <float Lo, float Hi> struct Codec<Clamped<Lo, Hi>> {
+  static std::string Kind() { return "float"; }
+  static bool Read(const Json& j, Clamped<Lo, Hi>& v, ReadContext*, std::string& err) {
+    float f;
+    if (!ReadFloat(j, f, err)) return false;
+    v = f;
+    return true;
+  }
+  static Json Write(const Clamped<Lo, Hi>& v, WriteContext*) { return v.value(); }
 };
 
 // Layer masks: a list of layer names, "Everything", "Nothing", or the number.
@@ -381,6 +342,13 @@ void TypeBuilder<T>::Op(const char* name, R (T::*fn)(A...) const) {
 }
 
 namespace detail {
+template <typename T, int... I>
+void ReflectAll(TypeBuilder<T>& b, std::integer_sequence<int, I...>) {
+  (T::ReflectAt(b, Slot<I>{}), ...);
+}
+template <typename T, typename = void> struct SuperOf { using type = void; };
+template <typename T> struct SuperOf<T, std::void_t<typename T::Super>> { using type = typename T::Super; };
+
 template <typename T>
 TypeInfo* BuildTypeInfo() {
   auto* info = new TypeInfo();  // lives for the whole run, like the type itself
@@ -401,4 +369,25 @@ TypeInfo* BuildTypeInfo() {
 }
 }  // namespace detail
 
+template <typename T>
+bool RegisterType() {
+  TypeRegistry::Add(TypeOf<T>());
+  return true;
+}
+
 }  // namespace engine
+
+#define MURK_CAT2_(a, b) a##b
+#define MURK_CAT_(a, b) MURK_CAT2_(a, b)
+// In one .cpp per reflected type: builds its description, once, on first use.
+#undef MURK_DEFINE_TYPE
+#undef MURK_REGISTER
+#define MURK_DEFINE_TYPE(T)                                                          \
+  const ::engine::TypeInfo& T::StaticType() {                                        \
+    static const ::engine::TypeInfo* info = ::engine::detail::BuildTypeInfo<T>();    \
+    return *info;                                                                    \
+  }
+// In one .cpp per component, so that scene files can name the type.
+#define MURK_REGISTER(T) \
+  MURK_DEFINE_TYPE(T)    \
+  static const bool MURK_CAT_(murkRegistered_, __COUNTER__) = ::engine::RegisterType<T>();

@@ -10,6 +10,7 @@
 #include "engine/files/confined_files.h"
 #include "engine/files/json.h"
 #include "engine/scene/level_geometry.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 
 namespace engine {

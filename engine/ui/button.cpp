@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 namespace engine {
 
 void Button::Click() {

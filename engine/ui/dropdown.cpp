@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/reflection_codecs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -72,3 +73,5 @@ void Dropdown::OnPointerClick(PointerEventData& e) {
 MURK_REGISTER(Dropdown)
 
 }  // namespace engine
+
+MURK_DEFINE_TYPE(engine::DropdownOption)

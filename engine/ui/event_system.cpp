@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/time/time.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_events.h"

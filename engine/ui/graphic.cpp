@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 #include <cmath>
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {

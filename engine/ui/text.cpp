@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/scene/reflection_codecs.h"
 #include "engine/ui/rich_text.h"
 
 namespace engine {

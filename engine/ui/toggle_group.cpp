@@ -1,5 +1,6 @@
 #include "engine/ui/toggle_group.h"
 
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/toggle.h"
 

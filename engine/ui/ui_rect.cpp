@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/reflection_codecs.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {

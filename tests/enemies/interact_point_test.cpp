@@ -1,6 +1,8 @@
 // Interaction points: claimed once, walked to, acted at with start, middle and end, broken by sight.
 #include "tests/enemies/stalker_fixture.h"
 
+#include "enemies/enemy_interact_point.h"
+
 namespace murk::testing {
 namespace {
 

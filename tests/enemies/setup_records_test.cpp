@@ -4,6 +4,7 @@
 #include "enemies/enemy_modes.h"
 #include "enemies/setup_records.h"
 #include "engine/scene/reflection.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace {
 

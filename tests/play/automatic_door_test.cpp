@@ -2,6 +2,7 @@
 
 #include "core/tags.h"
 #include "engine/physics/character_controller.h"
+#include "play/door_trigger.h"
 #include "tests/play/props_fixture.h"
 
 namespace murk::testing {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/reflection_codecs.h"
 #include "engine/store/preference_store.h"
 #include "tests/play/game_controll_fixture.h"
 

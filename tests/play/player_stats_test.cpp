@@ -3,6 +3,8 @@
 
 #include "tests/play/player_fixture.h"
 
+#include "play/game_controll.h"
+
 namespace murk::testing {
 namespace {
 

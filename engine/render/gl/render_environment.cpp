@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/sky_time_of_day.h"
+#include "engine/scene/reflection_codecs.h"
 
 namespace engine {
 

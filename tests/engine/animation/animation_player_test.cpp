@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 
 using namespace engine;

@@ -5,6 +5,7 @@
 #include "engine/animation/animation_player.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 
 using namespace engine;

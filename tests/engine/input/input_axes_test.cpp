@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/input/input_source.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 
 namespace engine::test {
@@ -33,6 +34,7 @@ class Joystick : public Component {
     vertical.Remove();
   }
 };
+MURK_DEFINE_TYPE(Joystick)
 
 TEST_F(AxisTest, RegisteredVirtualAxisFeedsGetAxisUntilRemoved) {
   auto* stick = GameObject::Create("joystick")->AddComponent<Joystick>();

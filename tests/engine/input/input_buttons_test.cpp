@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/input/input_source.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 #include "tests/engine/input/input_probe.h"
 
@@ -166,3 +167,5 @@ TEST_F(InputTest, KeysOfOtherButtonsLeaveAButtonAlone) {
 
 }  // namespace
 }  // namespace engine::test
+
+MURK_DEFINE_TYPE(engine::test::InputProbe)

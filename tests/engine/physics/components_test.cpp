@@ -3,6 +3,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/reflection_codecs.h"
 #include "tests/engine/scene/content_fixture.h"
 
 using namespace engine;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/quality_settings.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 
 using namespace engine;

@@ -7,6 +7,7 @@
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/level_geometry.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/scene.h"
 
 using namespace engine;

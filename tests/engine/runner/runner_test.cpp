@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/runner/runner.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/store/cloud_save_store.h"
 #include "engine/store/preference_store.h"
 #include "tests/engine/scene/content_fixture.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/packages/localization_terms.h"
+#include "engine/scene/reflection_codecs.h"
 #include "tests/engine/scene/content_fixture.h"
 #include "tests/engine/scene/test_components.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
 #include "tests/engine/scene/test_components.h"
@@ -40,6 +41,7 @@ struct Killer : Component {
     if (victim) { Destroy(victim); victim = nullptr; }
   }
 };
+MURK_DEFINE_TYPE(Killer)
 
 struct Solo : Component {
   MURK_COMPONENT(Solo, Component)
@@ -47,6 +49,7 @@ struct Solo : Component {
   static inline Ref<Solo> instance;
   void Awake() override { DestroyIfDuplicate(this, instance); }
 };
+MURK_DEFINE_TYPE(Solo)
 
 TEST_F(LifecycleTest, AwakeAndEnableAtCreationStartBeforeFirstFrame) {
   GameObject* go = GameObject::Create("A");

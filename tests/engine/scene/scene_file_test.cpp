@@ -2,6 +2,7 @@
 
 #include "engine/scene/event_list.h"
 #include "engine/scene/level_geometry.h"
+#include "engine/scene/reflection_codecs.h"
 #include "tests/engine/scene/content_fixture.h"
 #include "tests/engine/scene/test_components.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/reflection_codecs.h"
 #include "engine/ui/button.h"
 #include "tests/engine/ui/ui_fixture.h"
 #include "tests/engine/ui/ui_probes.h"
@@ -54,6 +55,7 @@ class GreedyProbe : public Component, public ISelectHandler {
   GameObject* other = nullptr;
   void OnSelect() override { EventSystem::current()->SetSelectedGameObject(other); }
 };
+MURK_DEFINE_TYPE(GreedyProbe)
 
 TEST_F(SelectionTest, SelectingWhileSelectingIsRefused) {
   auto* greedy = slots[0]->AddComponent<GreedyProbe>();

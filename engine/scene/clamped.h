@@ -1,8 +1,7 @@
 #pragma once
 // A float that keeps itself within [Lo, Hi] on every write, from code, scene files and the runner alike.
+// Its codec is in reflection_codecs.h.
 #include <algorithm>
-
-#include "engine/scene/reflection.h"
 
 namespace engine {
 
@@ -24,16 +23,5 @@ class Clamped {
 };
 
 using Clamped01 = Clamped<0.f, 1.f>;
-
-template <float Lo, float Hi> struct Codec<Clamped<Lo, Hi>> {
-  static std::string Kind() { return "float"; }
-  static bool Read(const Json& j, Clamped<Lo, Hi>& v, ReadContext*, std::string& err) {
-    float f;
-    if (!ReadFloat(j, f, err)) return false;
-    v = f;
-    return true;
-  }
-  static Json Write(const Clamped<Lo, Hi>& v, WriteContext*) { return v.value(); }
-};
 
 }  // namespace engine
