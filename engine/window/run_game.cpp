@@ -1,6 +1,8 @@
 #include "engine/window/run_game.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ostream>
 #include <thread>
 
@@ -66,6 +68,39 @@ class Pacing {
   bool swapWaits_ = true;
 };
 
+// The frame time over the last few seconds, mean and worst, for --frame-times.
+class FrameTimes {
+ public:
+  explicit FrameTimes(std::ostream& out) : out_(out) {}
+  void Add(double seconds) {
+    sum_ += seconds;
+    worst_ = std::max(worst_, seconds);
+    ++frames_;
+    if (sum_ < kSpan) return;
+    double mean = sum_ / frames_;
+    int level = QualitySettings::GetQualityLevel();
+    const auto& names = QualitySettings::names();
+    std::string quality = level >= 0 && level < static_cast<int>(names.size()) ? names[static_cast<size_t>(level)] : "?";
+    std::string line = Format("Frame time: {} ms mean ({} fps), {} ms worst over {} frames, quality {}",
+                              Rounded(mean * 1000), Rounded(1 / mean), Rounded(worst_ * 1000), frames_, quality);
+    out_ << line << std::endl;
+    Log::Message("{}", line);
+    sum_ = worst_ = 0;
+    frames_ = 0;
+  }
+
+ private:
+  static constexpr double kSpan = 5;
+  static std::string Rounded(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f", v);
+    return b;
+  }
+  std::ostream& out_;
+  double sum_ = 0, worst_ = 0;
+  long frames_ = 0;
+};
+
 }  // namespace
 
 int RunGame(const GameRunOptions& o, std::ostream& out, std::ostream& err) {
@@ -90,12 +125,14 @@ int RunGame(const GameRunOptions& o, std::ostream& out, std::ostream& err) {
   long frames = capture && o.frames < 1 ? 1 : o.frames;
   if (capture) host.window().SetVSync(0);  // as fast as it draws; the frame time is fixed anyway
   Pacing pacing(host.window());
+  FrameTimes frameTimes(out);
   int status = 0;
   Clock::time_point start = Clock::now(), last = start;
   for (long frame = 1; host.PumpEvents(); ++frame) {
     Clock::time_point now = Clock::now();
     float dt = capture ? 1.f / 60.f : static_cast<float>(Seconds(now - last));
     last = now;
+    if (o.frameTimes && frame > 1) frameTimes.Add(dt);
     host.DrawFrame(dt);
     bool done = (frames >= 0 && frame >= frames) || (o.seconds >= 0 && Seconds(now - start) >= o.seconds);
     if (done && capture) {
