@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     engine::WindowSettings window;
     window.width = options.windowWidth;
     window.height = options.windowHeight;
-    return engine::RunWindowScript(options.runner, window, std::cout, std::cerr);
+    return engine::RunWindowScript(options.runner, window, options.frameTimes, std::cout, std::cerr);
   }
   engine::GameRunOptions game;
   game.scene = options.runner.scene.empty() ? kFirstScene : options.runner.scene;

@@ -53,8 +53,8 @@ bool CheckCombination(const AppOptions& o, bool windowGiven, bool dtGiven, std::
     err << "murkhaven: --dt sets the frame time of a script or of --headless; the game's frames take real time\n";
     return false;
   }
-  if (!o.headless && !o.runner.script.empty() && (o.fullscreen || o.debugView || o.frameTimes || !o.screenshot.empty())) {
-    err << "murkhaven: a script in the window takes --window, --scene, --seed, --data and --dt only\n";
+  if (!o.headless && !o.runner.script.empty() && (o.fullscreen || o.debugView || !o.screenshot.empty())) {
+    err << "murkhaven: a script in the window takes --window, --scene, --seed, --data, --dt and --frame-times only\n";
     return false;
   }
   if (!o.screenshot.empty() && o.runner.frames == 0) {
@@ -83,7 +83,7 @@ void PrintUsage(std::ostream& out) {
          "  --dt SECONDS        frame time of a script or a headless run (default 1/60)\n"
          "  --script FILE       run a script of commands: headless, or in the window, where it\n"
          "                      can also send mouse, keyboard, pad and touch events\n"
-         "  --frame-times       print the frame time every 5 seconds (the window)\n"
+         "  --frame-times       print the frame time every 5 seconds (the window and its scripts)\n"
          "  --help              this text\n";
 }
 

@@ -518,7 +518,7 @@ void Runner::Execute(const ScriptLine& l) {
       if (!error.empty()) throw ScriptError{error};
       return;
     }
-    bool device = c == "mouse" || c == "keyboard" || c == "pad" || c == "touch";
+    bool device = c == "mouse" || c == "keyboard" || c == "pad" || c == "touch" || c == "focus" || c == "screenshot";
     throw ScriptError{"unknown command '" + c + "'" + (device ? std::string(": ") + host_.DeviceHint() : "")};
   }
 }

@@ -26,7 +26,7 @@ class ScriptHost {
   // True when the command is this host's; bad values are reported in error (the run stops).
   virtual bool Device(const ScriptLine& line, std::string& error) { return false; }
   // Why the device commands cannot run here, for the message of an unknown command.
-  virtual const char* DeviceHint() const { return "mouse, keyboard, pad and touch need the window (leave out --headless)"; }
+  virtual const char* DeviceHint() const { return "mouse, keyboard, pad, touch, focus and screenshot need the window (leave out --headless)"; }
 };
 
 // Exit status: 0 when everything ran, 1 when an expectation failed, 2 for bad input.

@@ -1,8 +1,6 @@
 #include "engine/window/run_game.h"
 
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <ostream>
 #include <thread>
 
@@ -13,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/store/preference_store.h"
 #include "engine/window/frame_pacer.h"
+#include "engine/window/frame_times.h"
 #include "engine/window/game_host.h"
 #include "engine/window/game_sound.h"
 
@@ -66,39 +65,6 @@ class Pacing {
   Clock::time_point start_ = Clock::now(), windowStart_ = Clock::now();
   int windowFrames_ = 0;
   bool swapWaits_ = true;
-};
-
-// The frame time over the last few seconds, mean and worst, for --frame-times.
-class FrameTimes {
- public:
-  explicit FrameTimes(std::ostream& out) : out_(out) {}
-  void Add(double seconds) {
-    sum_ += seconds;
-    worst_ = std::max(worst_, seconds);
-    ++frames_;
-    if (sum_ < kSpan) return;
-    double mean = sum_ / frames_;
-    int level = QualitySettings::GetQualityLevel();
-    const auto& names = QualitySettings::names();
-    std::string quality = level >= 0 && level < static_cast<int>(names.size()) ? names[static_cast<size_t>(level)] : "?";
-    std::string line = Format("Frame time: {} ms mean ({} fps), {} ms worst over {} frames, quality {}",
-                              Rounded(mean * 1000), Rounded(1 / mean), Rounded(worst_ * 1000), frames_, quality);
-    out_ << line << std::endl;
-    Log::Message("{}", line);
-    sum_ = worst_ = 0;
-    frames_ = 0;
-  }
-
- private:
-  static constexpr double kSpan = 5;
-  static std::string Rounded(double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.1f", v);
-    return b;
-  }
-  std::ostream& out_;
-  double sum_ = 0, worst_ = 0;
-  long frames_ = 0;
 };
 
 }  // namespace

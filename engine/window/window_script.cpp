@@ -1,6 +1,8 @@
 #include "engine/window/window_script.h"
 
+#include <chrono>
 #include <cmath>
+#include <optional>
 #include <ostream>
 
 #include "engine/base/log.h"
@@ -14,6 +16,7 @@
 #include "engine/store/preference_store.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/window/game_host.h"
+#include "engine/window/frame_times.h"
 #include "engine/window/game_sound.h"
 #include "engine/window/key_map.h"
 
@@ -46,7 +49,7 @@ constexpr PadButtonName kPadButtons[] = {
 
 class WindowHost : public ScriptHost {
  public:
-  explicit WindowHost(GameHost& host) : host_(host) {
+  WindowHost(GameHost& host, std::ostream& out, bool frameTimes) : host_(host), frameTimes_(out), timing_(frameTimes) {
     int w = 0, h = 0;
     SDL_GetWindowSize(host_.window().sdl(), &w, &h);
     pointer_ = {w / 2.f, h / 2.f};
@@ -60,13 +63,17 @@ class WindowHost : public ScriptHost {
     if (!host_.PumpEvents()) closed = true;
     host_.DrawFrame(dt);
     host_.Present();
+    auto now = std::chrono::steady_clock::now();
+    if (timing_ && last_) frameTimes_.Add(std::chrono::duration<double>(now - *last_).count());
+    last_ = now;
   }
 
   bool Device(const ScriptLine& l, std::string& error) override {
     const std::string& c = l.command;
-    if (c != "mouse" && c != "keyboard" && c != "pad" && c != "touch" && c != "focus") return false;
+    if (c != "mouse" && c != "keyboard" && c != "pad" && c != "touch" && c != "focus" && c != "screenshot") return false;
     try {
-      if (c == "mouse") Mouse(l);
+      if (c == "screenshot") Screenshot(l);
+      else if (c == "mouse") Mouse(l);
       else if (c == "keyboard") Keyboard(l);
       else if (c == "pad") Pad(l);
       else if (c == "touch") Touch(l);
@@ -268,6 +275,13 @@ class WindowHost : public ScriptHost {
     Push(e);
   }
 
+  // The frame last drawn, as a PNG.
+  void Screenshot(const ScriptLine& l) {
+    std::string why;
+    if (l.args.size() != 1) throw BadLine{"usage: screenshot FILE.png"};
+    if (!host_.SaveScreenshot(l.args[0], why)) throw BadLine{"the screenshot was not written: " + why};
+  }
+
   void Focus(const ScriptLine& l) {
     const std::string& what = Arg(l, 0, "focus lost | focus gained");
     if (what != "lost" && what != "gained") throw BadLine{"usage: focus lost | focus gained"};
@@ -280,6 +294,9 @@ class WindowHost : public ScriptHost {
 
   static constexpr float kPressFrame = 1 / 60.f;
   GameHost& host_;
+  FrameTimes frameTimes_;
+  bool timing_;
+  std::optional<std::chrono::steady_clock::time_point> last_;
   Vec2 pointer_;
   Uint32 buttons_ = 0;
   int padIndex_ = -1;
@@ -308,7 +325,8 @@ void AddWindowGlobals(GameHost& host) {
 
 }  // namespace
 
-int RunWindowScript(const RunnerOptions& o, const WindowSettings& window, std::ostream& out, std::ostream& err) {
+int RunWindowScript(const RunnerOptions& o, const WindowSettings& window, bool frameTimes, std::ostream& out,
+                    std::ostream& err) {
   GameHost host;
   std::string error;
   if (!host.Open(window, error)) {
@@ -320,7 +338,7 @@ int RunWindowScript(const RunnerOptions& o, const WindowSettings& window, std::o
   RewardedVideo::sponsorPanel = true;
   host.window().SetVSync(0);  // frames as fast as they draw; their time is the script's
   AddWindowGlobals(host);
-  WindowHost script(host);
+  WindowHost script(host, out, frameTimes);
   int status = RunScriptFile(o, script, out, err);
   if (script.closed) Log::Warning("Window: closed while the script ran");
   return status;

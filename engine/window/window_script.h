@@ -13,6 +13,7 @@
 //   pad button NAME down|up|press     a b x y back start leftstick leftshoulder dpup dpdown dpleft dpright
 //   touch down|move|up FINGER PLACE
 //   focus lost | focus gained         the window's keyboard focus
+//   screenshot FILE.png               the frame last drawn
 //
 // PLACE is "X Y" in window points from the top-left, or an object with a UI rect, optionally
 // with fractions across it from its bottom-left ("VolumeSlider 0.9 0.5"; the centre without).
@@ -25,7 +26,9 @@
 
 namespace engine {
 
-// Exit status as the headless runner's; 1 also when the window could not open.
-int RunWindowScript(const RunnerOptions& options, const WindowSettings& window, std::ostream& out, std::ostream& err);
+// Exit status as the headless runner's; 1 also when the window could not open. With frameTimes
+// the real time of the frames is printed every few seconds (FrameTimes).
+int RunWindowScript(const RunnerOptions& options, const WindowSettings& window, bool frameTimes, std::ostream& out,
+                    std::ostream& err);
 
 }  // namespace engine
