@@ -89,7 +89,10 @@ int RunGame(const GameRunOptions& o, std::ostream& out, std::ostream& err) {
     return 2;
   }
   long frames = capture && o.frames < 1 ? 1 : o.frames;
-  if (capture) host.window().SetVSync(0);  // as fast as it draws; the frame time is fixed anyway
+  if (capture) {
+    host.window().SetVSync(0);  // as fast as it draws; the frame time is fixed anyway
+    host.IgnoreFocus();
+  }
   Pacing pacing(host.window());
   FrameTimes frameTimes(out);
   int status = 0;
