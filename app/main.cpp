@@ -7,6 +7,7 @@
 #include "engine/runner/runner.h"
 #include "engine/store/store_reset.h"
 #include "engine/window/run_game.h"
+#include "engine/window/window_script.h"
 
 int main(int argc, char** argv) {
   AppOptions options;
@@ -25,6 +26,12 @@ int main(int argc, char** argv) {
     if (options.runner.scene.empty() && options.runner.script.empty()) options.runner.scene = kFirstScene;
     return engine::RunHeadless(options.runner, std::cout, std::cerr);
   }
+  if (!options.runner.script.empty()) {
+    engine::WindowSettings window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    return engine::RunWindowScript(options.runner, window, options.frameTimes, std::cout, std::cerr);
+  }
   engine::GameRunOptions game;
   game.scene = options.runner.scene.empty() ? kFirstScene : options.runner.scene;
   game.seed = options.runner.seed;
@@ -32,6 +39,7 @@ int main(int argc, char** argv) {
   game.window.height = options.windowHeight;
   game.window.fullscreen = options.fullscreen;
   game.debugView = options.debugView;
+  game.frameTimes = options.frameTimes;
   game.screenshot = options.screenshot;
   game.frames = options.runner.frames;
   game.seconds = options.runner.seconds;

@@ -44,13 +44,17 @@ bool ToSize(const std::string& s, int& w, int& h) {
 }
 
 // What only one of the two ways to run understands.
-bool CheckCombination(const AppOptions& o, bool windowGiven, bool runnerGiven, std::ostream& err) {
-  if (o.headless && (windowGiven || o.fullscreen || o.debugView || !o.screenshot.empty())) {
-    err << "murkhaven: --window, --fullscreen, --debug-view and --screenshot need the window; leave out --headless\n";
+bool CheckCombination(const AppOptions& o, bool windowGiven, bool dtGiven, std::ostream& err) {
+  if (o.headless && (windowGiven || o.fullscreen || o.debugView || o.frameTimes || !o.screenshot.empty())) {
+    err << "murkhaven: --window, --fullscreen, --debug-view, --frame-times and --screenshot need the window; leave out --headless\n";
     return false;
   }
-  if (!o.headless && runnerGiven) {
-    err << "murkhaven: --script and --dt belong to the runner; add --headless\n";
+  if (!o.headless && dtGiven && o.runner.script.empty()) {
+    err << "murkhaven: --dt sets the frame time of a script or of --headless; the game's frames take real time\n";
+    return false;
+  }
+  if (!o.headless && !o.runner.script.empty() && (o.fullscreen || o.debugView || !o.screenshot.empty())) {
+    err << "murkhaven: a script in the window takes --window, --scene, --seed, --data, --dt and --frame-times only\n";
     return false;
   }
   if (!o.screenshot.empty() && o.runner.frames == 0) {
@@ -76,13 +80,15 @@ void PrintUsage(std::ostream& out) {
          "  --screenshot FILE   write the last frame as a PNG (with --frames, default 60;\n"
          "                      frames then take 1/60 s each)\n"
          "  --headless          run with no window and no sound (the runner)\n"
-         "  --dt SECONDS        frame time of the headless run (default 1/60)\n"
-         "  --script FILE       run a script of commands (headless)\n"
+         "  --dt SECONDS        frame time of a script or a headless run (default 1/60)\n"
+         "  --script FILE       run a script of commands: headless, or in the window, where it\n"
+         "                      can also send mouse, keyboard, pad and touch events\n"
+         "  --frame-times       print the frame time every 5 seconds (the window and its scripts)\n"
          "  --help              this text\n";
 }
 
 bool ParseOptions(int argc, char** argv, AppOptions& o, std::ostream& err) {
-  bool windowGiven = false, runnerGiven = false;
+  bool windowGiven = false, dtGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     auto value = [&](std::string& out) {
@@ -98,13 +104,11 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::ostream& err) {
     if (a == "--headless") o.headless = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--scene") { if (!value(o.runner.scene)) return false; }
-    else if (a == "--script") {
-      if (!value(o.runner.script)) return false;
-      runnerGiven = true;
-    }
+    else if (a == "--script") { if (!value(o.runner.script)) return false; }
     else if (a == "--data") { if (!value(o.dataDir)) return false; }
     else if (a == "--fullscreen") o.fullscreen = true;
     else if (a == "--debug-view") o.debugView = true;
+    else if (a == "--frame-times") o.frameTimes = true;
     else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
     else if (a == "--window") {
       if (!value(v)) return false;
@@ -130,7 +134,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::ostream& err) {
       else {
         if (n <= 0 || n > 1) { err << "murkhaven: --dt must be more than 0 and at most 1 second\n"; return false; }
         o.runner.dt = n;
-        runnerGiven = true;
+        dtGiven = true;
       }
     } else {
       err << "murkhaven: unknown option '" << a << "' (see --help)\n";
@@ -138,5 +142,5 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::ostream& err) {
     }
   }
   if (!o.screenshot.empty() && o.runner.frames < 0) o.runner.frames = 60;
-  return o.help || CheckCombination(o, windowGiven, runnerGiven, err);
+  return o.help || CheckCombination(o, windowGiven, dtGiven, err);
 }

@@ -17,6 +17,7 @@ struct AppOptions {
   // The window.
   bool fullscreen = false;
   bool debugView = false;  // colliders, trigger volumes and the walkable mesh drawn from the start
+  bool frameTimes = false;  // the frame time printed every few seconds
   int windowWidth = 1280, windowHeight = 720;
   std::string screenshot;  // PNG of the last of --frames frames
 };

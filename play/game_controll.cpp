@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/time/time.h"
+#include "engine/ui/event_system.h"
 
 MURK_REGISTER(GameControll)
 
@@ -35,6 +36,10 @@ void GameControll::Start() {
   loadLevel = "Level 0";
   screenDamage = engine::FindObjectOfType<ScreenDamage>();
   PrepareGame();
+  if (!tipAfterLoad_.empty()) {
+    tipToShow = std::exchange(tipAfterLoad_, {});
+    ShowTip(0, 0);
+  }
 }
 
 void GameControll::Update() {
@@ -44,6 +49,33 @@ void GameControll::Update() {
     else m_currentWatchTime += Time::deltaTime();
   }
   if (PlayerController* p = player.Get()) p->m_enemySeePlayer = SomeEnemySeePlayer();
+  ApplyPointer();
+}
+
+bool GameControll::IsPlaying() const {
+  const PlayerController* p = player.Get();
+  if (pause || !p || p->locked || p->lockedByDying) return false;
+  for (const auto* panel : {&gameOverPanel, &gameWinPanel})
+    if (const GameObject* g = panel->Get(); g && g->activeInHierarchy()) return false;
+  return true;
+}
+
+void GameControll::ApplyPointer() {
+  int locked = IsPlaying() ? 1 : 0;
+  if (locked == pointerLocked_) return;  // set on changes only: other screens may free it too
+  pointerLocked_ = locked;
+  engine::Input::SetCursorLockState(locked ? engine::CursorLockMode::Locked : engine::CursorLockMode::None);
+  engine::Input::SetCursorVisible(!locked);
+  Log::Message("Pointer {}", locked ? "locked for mouse look" : "free");
+}
+
+void GameControll::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus && IsPlaying()) PauseGame();
+}
+
+// The keys and a pad move between a panel's controls from its first one (null: none selected).
+void GameControll::SelectForKeys(GameObject* first) {
+  if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSelectedGameObject(first);
 }
 
 // ---- settings ---------------------------------------------------------------------------------
@@ -107,6 +139,9 @@ void GameControll::PauseGame() {
   Time::SetTimeScale(pause ? 0.f : 1.f);
   engine::AudioListener::pause = pause;
   if (PlayerController* p = player.Require("player")) p->locked = pause;
+  engine::Slider* first = volumeSlider.Get();
+  SelectForKeys(pause && first ? first->gameObject() : nullptr);
+  ApplyPointer();
 }
 
 // ---- tips -------------------------------------------------------------------------------------

@@ -92,6 +92,8 @@ class GameControll : public engine::Component {
   MURK_FIELD(bool, m_cantPrint) = false;
   MURK_FIELD(engine::Ref<engine::GameObject>, gameController);
   MURK_FIELD(engine::Ref<engine::GameObject>, playerBody);
+  // Scene. Says on the game-over panel why a revive did not happen (too few gems, no video).
+  MURK_FIELD(engine::Ref<engine::Text>, reviveMessage);
 
   // Settings.
   void PrepareGame();
@@ -187,9 +189,21 @@ class GameControll : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Leaving the window pauses a game in play, so nothing happens to the player unseen.
+  void OnApplicationFocus(bool hasFocus) override;
+
+  // In play: not paused, dead, won, or in a view or screen that locks the player. The pointer
+  // is locked and hidden exactly then (mouse look), and free over every panel.
+  bool IsPlaying() const;
 
  private:
+  void ApplyPointer();
+  void SayOnGameOver(const std::string& why);
+  // A tip for the controller of the next level load, when this one goes with the scene.
+  static inline std::string tipAfterLoad_;
+  static void SelectForKeys(engine::GameObject* first);
   static void SetShown(const engine::Ref<engine::GameObject>& panel, bool on, const char* what);
+  int pointerLocked_ = -1;  // what the pointer was last set to; -1 not yet
   void Unpause();
   int LevelExperience(int type) const;
   void EndEnemyEyesView();

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/device/rewarded_video.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/sky_time_of_day.h"
@@ -59,6 +60,14 @@ engine::Task GameControll::WaitFadeAnim(std::string name) {
 void GameControll::GameOver() {
   if (PlayerController* p = player.Require("player")) p->lockedByDying = true;
   SetShown(gameOverPanel, true, "gameOverPanel");
+  if (engine::Text* t = reviveMessage.Get()) t->gameObject()->SetActive(false);  // last death's reason
+}
+
+void GameControll::SayOnGameOver(const std::string& why) {
+  engine::Text* t = reviveMessage.Get();
+  if (!t) return;
+  t->text = why;
+  t->gameObject()->SetActive(true);
 }
 
 // ---- revive -----------------------------------------------------------------------------------
@@ -71,6 +80,8 @@ void GameControll::ReviveButton() {
   ads->OnShow_Reward([self] {
     if (GameControll* gc = self.Get()) gc->Revive();
   });
+  engine::RewardedVideo* video = ads->GetComponent<engine::RewardedVideo>();
+  if (!video || !video->showing) SayOnGameOver("No video can be shown right now. Try again in a moment.");
 }
 
 void GameControll::ReviveGems() {
@@ -78,6 +89,8 @@ void GameControll::ReviveGems() {
   if (!money) return;
   if (!money->BuyItemGems(kReviveGemsPrice)) {
     Log::Message("Not enough gems to purchase the item.");
+    SayOnGameOver(engine::Format("Not enough gems: a revive costs {}, you have {}.", kReviveGemsPrice,
+                                 money->GetPlayerGems()));
     return;
   }
   Log::Message("Purchase successful!");
@@ -163,10 +176,23 @@ void GameControll::ReturnMenu() {
 }
 
 void GameControll::MenuReturn() {
+  // Without a menu scene the player would be left on an empty screen for good: the level he
+  // is in starts again instead, and says why.
+  std::string to = "MENU";
+  if (!engine::SceneManager::SceneExists(to)) {
+    std::string level = engine::SceneManager::ActiveSceneName();
+    Log::Warning("Scene '{}' couldn't be loaded: there is no such scene; starting '{}' again instead", to, level);
+    if (!engine::SceneManager::SceneExists(level)) {
+      SayOnGameOver("There is no main menu in this build yet.");
+      return;
+    }
+    tipAfterLoad_ = engine::Format("There is no main menu in this build yet: {} starts again.", level);
+    to = level;
+  }
   Unpause();
   if (GameObject* body = playerBody.Get()) engine::Destroy(body);
   SetShown(gameOverPanel, false, "gameOverPanel");
-  engine::SceneManager::LoadScene("MENU");
+  if (!engine::SceneManager::LoadScene(to)) tipAfterLoad_.clear();
   if (GameObject* self = gameController.Get()) engine::Destroy(self);
 }
 

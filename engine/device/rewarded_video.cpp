@@ -124,7 +124,8 @@ void RewardedVideo::OpenPanel() {
   root->AddComponent<Canvas>()->sortingOrder = kPanelSortingOrder;
 
   GameObject* backdrop = Child("Backdrop", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-  backdrop->AddComponent<Panel>()->color = Color{0.05f, 0.05f, 0.06f, 0.92f};  // catches the taps behind it
+  // Opaque: nothing of the game shows through, and it catches the taps behind it.
+  backdrop->AddComponent<Panel>()->color = Color{0.05f, 0.05f, 0.06f, 1};
 
   Label(Child("Title", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1200, 120}), "A word from our sponsor", 64);
   countdown_ = Label(Child("Countdown", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {1200, 80}), "", 40);

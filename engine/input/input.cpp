@@ -54,8 +54,8 @@ float Input::GetAxis(std::string_view name) {
     }
   for (const KeyAxisBinding& b : KeyAxisBindings())
     if (b.axis == name) KeepStrongest(best, (KeyHeld(b.positive, false) ? 1.f : 0.f) - (KeyHeld(b.negative, false) ? 1.f : 0.f));
-  if (name == "Mouse X") KeepStrongest(best, s.mouseDelta.x * kMouseAxisPerPixel);
-  if (name == "Mouse Y") KeepStrongest(best, s.mouseDelta.y * kMouseAxisPerPixel);
+  if (name == "Mouse X" && s.mouseDelta.x != 0) KeepStrongest(best, LookAxis(s.mouseDelta.x));
+  if (name == "Mouse Y" && s.mouseDelta.y != 0) KeepStrongest(best, LookAxis(s.mouseDelta.y));
   if (name == "Mouse ScrollWheel") KeepStrongest(best, s.scroll.y * kScrollAxisPerNotch);
   if (!known) WarnUnknownInputOnce("axis", name);
   return best;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/time/time.h"
+
 namespace engine {
 
 namespace {
@@ -23,6 +25,11 @@ constexpr std::string_view kMouseAxes[] = {"Mouse X", "Mouse Y", "Mouse ScrollWh
 
 std::span<const KeyAxisBinding> KeyAxisBindings() { return kAxes; }
 std::span<const KeyButtonBinding> KeyButtonBindings() { return kButtons; }
+
+float LookAxis(float pixels) {
+  float dt = Time::deltaTime();
+  return dt > 0 ? pixels * kLookAxisSecondsPerPixel / dt : 0.f;
+}
 
 bool IsBuiltInAxis(std::string_view name) {
   return std::any_of(std::begin(kAxes), std::end(kAxes), [&](auto& b) { return b.axis == name; }) ||

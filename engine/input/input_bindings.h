@@ -5,8 +5,8 @@
 //
 //   "Horizontal"  A / D, LeftArrow / RightArrow      "Run"         LeftShift
 //   "Vertical"    S / W, DownArrow / UpArrow         "Crouch"      C, LeftControl
-//   "Mouse X"     mouse motion x times 0.1           "Pause"       Escape, P
-//   "Mouse Y"     mouse motion y times 0.1           "Interact"    E, Mouse0
+//   "Mouse X"     mouse motion x (LookAxis)          "Pause"       Escape, P
+//   "Mouse Y"     mouse motion y (LookAxis)          "Interact"    E, Mouse0
 //   "Mouse ScrollWheel"  wheel notches times 0.1     "Flashlight"  F
 //                                                    "Inventory"   Tab, I
 //                                                    "Submit"      Return
@@ -26,8 +26,14 @@ struct KeyButtonBinding {
 std::span<const KeyAxisBinding> KeyAxisBindings();
 std::span<const KeyButtonBinding> KeyButtonBindings();
 
-inline constexpr float kMouseAxisPerPixel = 0.1f;
+// The look axes are a turn rate: the player turns by axis x sensitivity x 2 x frame time. A pointer
+// moves by pixels in a frame, so its axis value is pixels x this / frame time, and each pixel turns
+// the same whatever the frame rate (0.1 degree at the middle sensitivity, 5).
+inline constexpr float kLookAxisSecondsPerPixel = 0.01f;
 inline constexpr float kScrollAxisPerNotch = 0.1f;
+
+// The look axis value for a pointer's travel this frame (0 while game time stands still).
+float LookAxis(float pixels);
 
 // Axis and button names the model knows without anyone having set them.
 bool IsBuiltInAxis(std::string_view name);

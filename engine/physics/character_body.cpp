@@ -62,6 +62,8 @@ void CharacterBody::EnsureSweepShape() {
 }
 
 CollisionFlags CharacterBody::SimpleMove(Vec3 velocity, float dt) {
+  // A frame with no game time (the one that ends a pause) moves nothing and is no mistake.
+  if (dt == 0 && IsFinite(velocity)) return {};
   if (!IsFinite(velocity) || !IsFinite(dt) || dt <= 0) {
     Log::Warning("CharacterBody: SimpleMove needs a finite velocity and a positive time");
     return {};

@@ -81,7 +81,21 @@ const std::vector<RunnerGlobal>& RunnerGlobals() {
   return globals;
 }
 
+namespace {
+std::vector<RunnerGlobal>& Added() {
+  static auto* added = new std::vector<RunnerGlobal>();
+  return *added;
+}
+}  // namespace
+
+void AddRunnerGlobal(const RunnerGlobal& global) {
+  std::erase_if(Added(), [&](const RunnerGlobal& g) { return std::string_view(g.name) == global.name; });
+  Added().push_back(global);
+}
+
 const RunnerGlobal* FindRunnerGlobal(const std::string& name) {
+  for (const RunnerGlobal& g : Added())
+    if (name == g.name) return &g;
   for (const RunnerGlobal& g : RunnerGlobals())
     if (name == g.name) return &g;
   return nullptr;

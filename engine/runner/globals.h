@@ -17,5 +17,8 @@ struct RunnerGlobal {
 
 const std::vector<RunnerGlobal>& RunnerGlobals();
 const RunnerGlobal* FindRunnerGlobal(const std::string& name);
+// Values only another host has (the window's pointer): known from now on; a name given twice keeps
+// the newest.
+void AddRunnerGlobal(const RunnerGlobal& global);
 
 }  // namespace engine

@@ -59,15 +59,15 @@ class ScriptRefs : public ReadContext {
 
 class Runner {
  public:
-  Runner(const RunnerOptions& o, std::ostream& out) : options_(o), out_(out) {}
+  Runner(const RunnerOptions& o, ScriptHost& host, std::ostream& out) : options_(o), host_(host), out_(out), dt_(o.dt) {}
 
   void RunFrames(long n) {
-    for (long i = 0; i < n; ++i) World::Get().Frame(static_cast<float>(options_.dt));
+    for (long i = 0; i < n; ++i) host_.Frame(static_cast<float>(dt_));
   }
   void RunSeconds(double s) {
     if (std::isnan(s) || s < 0) throw ScriptError{"a wait can't be negative"};
     if (s > kMaxWaitSeconds) throw ScriptError{Format("a wait is at most {} seconds", static_cast<long>(kMaxWaitSeconds))};
-    RunFrames(std::lround(s / options_.dt));
+    RunFrames(std::lround(s / dt_));
   }
   // Eleven and a half days of game time: far past any test, and the frame count stays exact.
   static constexpr double kMaxWaitSeconds = 1e6;
@@ -103,7 +103,9 @@ class Runner {
   }
 
   const RunnerOptions& options_;
+  ScriptHost& host_;
   std::ostream& out_;
+  double dt_;  // the frame time; `dt` changes it for the rest of the script
   size_t logCursor_ = 0;
 };
 
@@ -318,10 +320,12 @@ Json Runner::Evaluate(const ScriptLine& l, size_t& at, std::string& label) {
 }
 
 void Runner::Expect(const ScriptLine& l) {
-  if (l.args.size() >= 3 && l.args[0] == "log" && l.args[1] == "contains") {
+  if (l.args.size() >= 3 && l.args[0] == "log" && (l.args[1] == "contains" || l.args[1] == "lacks")) {
     NoMoreThan(l, 3);
-    if (!Log::Contains(l.args[2])) {
-      out_ << "expect failed (line " << l.number << "): log does not contain \"" << l.args[2] << "\"\n";
+    bool wanted = l.args[1] == "contains";
+    if (Log::Contains(l.args[2]) != wanted) {
+      out_ << "expect failed (line " << l.number << "): log " << (wanted ? "does not contain" : "contains") << " \""
+           << l.args[2] << "\"\n";
       failed = true;
     }
     return;
@@ -511,6 +515,12 @@ void Runner::Execute(const ScriptLine& l) {
     if (!ParseLiteral(Arg(l, 0), v) || !v.is_number_integer() || v.get<int64_t>() < 0) throw ScriptError{"frames takes a whole number"};
     if (v.get<int64_t>() > kMaxFrames) throw ScriptError{Format("frames takes at most {}", kMaxFrames)};
     RunFrames(static_cast<long>(v.get<int64_t>()));
+  } else if (c == "dt") {
+    NoMoreThan(l, 1);
+    Json v;
+    if (!ParseLiteral(Arg(l, 0), v) || !v.is_number() || v.get<double>() <= 0 || v.get<double>() > 1)
+      throw ScriptError{"dt takes a frame time of more than 0 and at most 1 second"};
+    dt_ = v.get<double>();
   } else if (c == "axis" || c == "button" || c == "key") {
     InputCommand(l);
   } else if (c == "call") {
@@ -526,12 +536,23 @@ void Runner::Execute(const ScriptLine& l) {
   } else if (c == "expect") {
     Expect(l);
   } else {
-    throw ScriptError{"unknown command '" + c + "'"};
+    std::string error;
+    if (host_.Device(l, error)) {
+      if (!error.empty()) throw ScriptError{error};
+      return;
+    }
+    bool device = c == "mouse" || c == "keyboard" || c == "pad" || c == "touch" || c == "focus" || c == "screenshot";
+    throw ScriptError{"unknown command '" + c + "'" + (device ? std::string(": ") + host_.DeviceHint() : "")};
   }
 }
 
-int Run(const std::string& scriptName, const std::string* scriptText, const RunnerOptions& o, std::ostream& out,
-        std::ostream& err) {
+class HeadlessHost : public ScriptHost {
+ public:
+  void Frame(float dt) override { World::Get().Frame(dt); }
+};
+
+int Run(const std::string& scriptName, const std::string* scriptText, const RunnerOptions& o, ScriptHost* host,
+        std::ostream& out, std::ostream& err) {
   if (o.dt <= 0 || o.dt > 1) { err << "--dt must be between 0 and 1 second\n"; return 2; }
   std::vector<ScriptLine> lines;
   if (scriptText) {
@@ -540,9 +561,10 @@ int Run(const std::string& scriptName, const std::string* scriptText, const Runn
   }
   Random::InitState(o.seed);
   Log::ClearCapture();  // `print log` and `expect log contains` see this run only
-  Runner runner(o, out);
+  HeadlessHost headless;
+  Runner runner(o, host ? *host : headless, out);
   // No sound is made here, but sources still time their clips: the names and lengths are enough.
-  SynthesizedClips::RegisterAll({.samples = false, .diskCache = false});
+  if (!host) SynthesizedClips::RegisterAll({.samples = false, .diskCache = false});
   if (!o.scene.empty() && !SceneManager::LoadScene(o.scene)) {
     err << "scene '" << o.scene << "' could not be loaded:\n";
     for (auto& e : SceneManager::LastErrors()) err << "  " << e.ToString() << "\n";
@@ -571,17 +593,28 @@ int Run(const std::string& scriptName, const std::string* scriptText, const Runn
 
 int RunScriptText(const std::string& scriptName, const std::string& text, const RunnerOptions& options,
                   std::ostream& out, std::ostream& err) {
-  return Run(scriptName, &text, options, out, err);
+  return Run(scriptName, &text, options, nullptr, out, err);
 }
 
 int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
-  if (options.script.empty()) return Run("", nullptr, options, out, err);
+  if (options.script.empty()) return Run("", nullptr, options, nullptr, out, err);
   std::ifstream in(options.script, std::ios::binary);
   if (!in) { err << "can't read the script '" << options.script << "'\n"; return 2; }
   std::stringstream ss;
   ss << in.rdbuf();
   std::string text = ss.str();
-  return Run(options.script, &text, options, out, err);
+  return Run(options.script, &text, options, nullptr, out, err);
+}
+
+GameObject* FindScriptObject(const std::string& path) { return ScriptRefs::FindAnyObject(path); }
+
+int RunScriptFile(const RunnerOptions& options, ScriptHost& host, std::ostream& out, std::ostream& err) {
+  std::ifstream in(options.script, std::ios::binary);
+  if (!in) { err << "can't read the script '" << options.script << "'\n"; return 2; }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string text = ss.str();
+  return Run(options.script, &text, options, &host, out, err);
 }
 
 }  // namespace engine

@@ -211,6 +211,9 @@ void EventSystem::ProcessTouches() {
 
 bool EventSystem::Navigate(Vec2 direction) {
   GameObject* sel = selected();
+  if (sel && sel->activeInHierarchy())
+    for (auto& c : sel->components())
+      if (auto* m = dynamic_cast<IMoveHandler*>(c.get()); m && c->isActiveAndEnabled() && m->OnMove(direction)) return true;
   Selectable* from = sel ? sel->GetComponent<Selectable>() : nullptr;
   Selectable* to = from ? from->FindSelectable(direction) : nullptr;
   if (!to) return false;

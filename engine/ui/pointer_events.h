@@ -69,6 +69,13 @@ class IDeselectHandler {
   virtual void OnDeselect() = 0;
 };
 // The submit button (Return) on the selected control.
+// The keyboard or a pad's navigation on the selected control; true when the control took it
+// (a slider moves its value along its own axis) and the selection should stay.
+class IMoveHandler {
+ public:
+  virtual ~IMoveHandler() = default;
+  virtual bool OnMove(Vec2 direction) = 0;
+};
 class ISubmitHandler {
  public:
   virtual ~ISubmitHandler() = default;

@@ -106,6 +106,15 @@ void Slider::OnDrag(PointerEventData& e) {
   if (IsInteractable()) SetFromPointer(e.position);
 }
 
+bool Slider::OnMove(Vec2 d) {
+  float along = Vertical() ? d.y : d.x;
+  if (!IsInteractable() || along == 0) return false;
+  float step = (maxValue - minValue) / 10;
+  if (wholeNumbers) step = std::copysign(std::max(1.f, std::round(std::abs(step))), step);
+  SetValue(value + (along > 0 ? step : -step) * (Reversed() ? -1.f : 1.f));
+  return true;
+}
+
 MURK_REGISTER(Slider)
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Slider : public Selectable, public IDragHandler {
+class Slider : public Selectable, public IDragHandler, public IMoveHandler {
   MURK_COMPONENT(Slider, Selectable)
  public:
   MURK_NESTED_ENUM(Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
@@ -36,6 +36,9 @@ class Slider : public Selectable, public IDragHandler {
 
   void OnPointerDown(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
+  // Along its axis the keys and a pad's stick step the value by a tenth of the range (one for
+  // whole numbers at least); across it they move the selection on.
+  bool OnMove(Vec2 direction) override;
   void Awake() override;
 
  private:

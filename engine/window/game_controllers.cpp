@@ -73,8 +73,9 @@ void GameControllers::Update(float dt) {
   Vec2 look = Strongest(true);
   if (look == Vec2{} && look_ == Vec2{}) return;
   look_ = look;
-  // Eased near the centre, so small corrections are possible.
-  float k = kLookPixelsPerSecond * dt * kMouseAxisPerPixel * look.Length();
+  // A turn rate (the player multiplies by the frame time), eased near the centre so small
+  // corrections are possible.
+  float k = kLookPixelsPerSecond * kLookAxisSecondsPerPixel * look.Length();
   InputSource::Axis("Mouse X", look.x * k);
   InputSource::Axis("Mouse Y", look.y * k);
 }

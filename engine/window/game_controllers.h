@@ -5,7 +5,7 @@
 //   right stick        Mouse X / Mouse Y          B      Crouch (and Cancel)
 //   left stick click, left shoulder  Run          X      Flashlight
 //   Start  Pause                                  Y, Back  Inventory
-// The right stick turns at a steady speed whatever the frame rate: Update scales it by the frame time.
+// The right stick turns at a steady speed whatever the frame rate: its axis value is a turn rate.
 #include <SDL.h>
 
 #include <map>

@@ -93,7 +93,7 @@ void GameHost::ApplyScreenSize() {
 }
 
 void GameHost::SetFocus(bool focused) {
-  if (focused == World::Get().HasFocus()) return;
+  if (ignoreFocus_ || focused == World::Get().HasFocus()) return;
   if (!focused) devices_.FocusLost();
   World::Get().SetFocus(focused);
 }

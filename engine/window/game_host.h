@@ -33,6 +33,8 @@ class GameHost {
   bool SaveScreenshot(const std::string& path, std::string& error);
 
   bool minimised() const { return minimised_; }
+  // Screenshot runs draw the scene as it is: another window taking the focus must not pause it.
+  void IgnoreFocus() { ignoreFocus_ = true; }
   GameWindow& window() { return window_; }
   DeviceRouter& devices() { return devices_; }
   TouchRig& touchRig() { return *rig_; }
@@ -49,7 +51,7 @@ class GameHost {
   std::unique_ptr<TouchRig> rig_;
   std::unique_ptr<GLRenderer> renderer_;
   std::unique_ptr<UIDrawer> ui_;
-  bool sdlStarted_ = false, minimised_ = false;
+  bool sdlStarted_ = false, minimised_ = false, ignoreFocus_ = false;
 };
 
 // The message when SDL finds no display: plain, and it names the way out.

@@ -78,8 +78,16 @@ bool GameWindow::SetVSync(int count) {
 }
 
 void GameWindow::SetFullscreen(bool on) {
-  if (window_ && SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+  if (!window_ || on == fullscreen()) return;
+  // Some window managers put a window that leaves fullscreen in a corner: it goes back where
+  // the player had it.
+  if (on) SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning("Window: fullscreen could not be switched: {}", SDL_GetError());
+    return;
+  }
+  if (!on && windowedX_ != kUnknown) SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+  Log::Message("Window: {}", on ? "fullscreen" : "windowed");
 }
 
 bool GameWindow::fullscreen() const {

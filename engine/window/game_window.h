@@ -49,6 +49,8 @@ class GameWindow {
   SDL_GLContext context_ = nullptr;
   int vsync_ = -1;
   int relative_ = -1, grab_ = -1, cursorShown_ = -1;  // what SDL was last told; -1 not yet
+  static constexpr int kUnknown = -100000;
+  int windowedX_ = kUnknown, windowedY_ = kUnknown;  // where the window was before fullscreen
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/store/preference_store.h"
 #include "engine/window/frame_pacer.h"
+#include "engine/window/frame_times.h"
 #include "engine/window/game_host.h"
 #include "engine/window/game_sound.h"
 
@@ -88,14 +89,19 @@ int RunGame(const GameRunOptions& o, std::ostream& out, std::ostream& err) {
     return 2;
   }
   long frames = capture && o.frames < 1 ? 1 : o.frames;
-  if (capture) host.window().SetVSync(0);  // as fast as it draws; the frame time is fixed anyway
+  if (capture) {
+    host.window().SetVSync(0);  // as fast as it draws; the frame time is fixed anyway
+    host.IgnoreFocus();
+  }
   Pacing pacing(host.window());
+  FrameTimes frameTimes(out);
   int status = 0;
   Clock::time_point start = Clock::now(), last = start;
   for (long frame = 1; host.PumpEvents(); ++frame) {
     Clock::time_point now = Clock::now();
     float dt = capture ? 1.f / 60.f : static_cast<float>(Seconds(now - last));
     last = now;
+    if (o.frameTimes && frame > 1) frameTimes.Add(dt);
     host.DrawFrame(dt);
     bool done = (frames >= 0 && frame >= frames) || (o.seconds >= 0 && Seconds(now - start) >= o.seconds);
     if (done && capture) {

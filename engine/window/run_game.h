@@ -18,6 +18,7 @@ struct GameRunOptions {
   long frames = -1;        // quit after this many frames
   double seconds = -1;     // quit after this many real seconds
   bool debugView = false;  // colliders, triggers and the walkable mesh over the world from the start
+  bool frameTimes = false; // the frame time (mean and worst) printed every few seconds
 };
 
 // 0 when the run ended normally, 1 when the window could not open or the screenshot could not be

@@ -145,7 +145,9 @@ void TouchRig::Update() {
       float len = v.Length();
       stick_ = len < kStickDeadZone ? Vec2{} : len > 1 ? v / len : v;
     } else if (it->second.role == Role::Look) {
-      look = t.deltaPosition * (kMouseAxisPerPixel * kLookGain * 1080.f / std::max(screen.y, 1.f));
+      // Scaled to a 1080-pixel-high screen, so a swipe across any screen turns as far.
+      Vec2 d = t.deltaPosition * (kLookGain * 1080.f / std::max(screen.y, 1.f));
+      look = {LookAxis(d.x), LookAxis(d.y)};
     }
   }
   // Fingers the model no longer has (it was reset, or lost focus) hold nothing.

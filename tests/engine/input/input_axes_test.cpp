@@ -4,9 +4,11 @@
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/input/input_bindings.h"
 #include "engine/input/input_source.h"
 #include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
+#include "engine/time/time.h"
 
 namespace engine::test {
 namespace {
@@ -101,12 +103,33 @@ TEST_F(AxisTest, MouseMotionAndWheelLastOneFrame) {
   InputSource::MouseDelta({20, 0});
   InputSource::MouseWheel({0, 2});
   Frame();
-  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 5.f);
-  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -1.f);
+  // The look axes are turn rates: times the frame time they give back the travel.
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X") * Time::deltaTime(), 50 * kLookAxisSecondsPerPixel);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y") * Time::deltaTime(), -10 * kLookAxisSecondsPerPixel);
   EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.2f);
   Frame();
   EXPECT_EQ(Input::GetAxis("Mouse X"), 0.f);
   EXPECT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.f);
+}
+
+// The player turns by axis x frame time: the same mouse travel must turn as far at every frame
+// rate, and a frame with no game time (paused) must not divide by zero.
+TEST_F(AxisTest, MouseTravelTurnsAsFarAtEveryFrameRate) {
+  struct Case {
+    float dt, timeScale;
+    bool turns;
+  };
+  const Case cases[] = {{1 / 30.f, 1, true}, {1 / 60.f, 1, true}, {1 / 144.f, 1, true}, {1 / 60.f, 0.5f, true},
+                        {1 / 60.f, 0, false}};
+  for (const Case& c : cases) {
+    Time::SetTimeScale(c.timeScale);
+    InputSource::MouseDelta({50, 0});
+    World::Get().Frame(c.dt);
+    float axis = Input::GetAxis("Mouse X");
+    EXPECT_TRUE(std::isfinite(axis));
+    EXPECT_NEAR(axis * Time::deltaTime(), c.turns ? 50 * kLookAxisSecondsPerPixel : 0.f, 1e-5f) << "dt " << c.dt;
+  }
+  Time::SetTimeScale(1);
 }
 
 TEST_F(AxisTest, UnknownAxisReadsZeroWithOneWarning) {

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/synth/clip_catalog.h"
+#include "engine/render/procedural/default_materials.h"
 #include "engine/runner/runner.h"
 #include "tests/engine/scene/content_fixture.h"
 
@@ -17,6 +18,7 @@ class HeadlessClipsTest : public ContentFixture {
     ContentFixture::SetUp();
     DataFolders::SetContentFolder({});  // the game's own content: Level 1 and the player template
     AudioClips::Clear();
+    RegisterDefaultMaterials();  // Level 1 names the game's looks; a test before may have emptied them
   }
   void TearDown() override {
     AudioClips::Clear();

@@ -5,6 +5,8 @@
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/input/input_bindings.h"
+#include "engine/time/time.h"
 #include "engine/scene/world.h"
 
 namespace engine::test {
@@ -141,8 +143,8 @@ TEST_F(DeviceRouterTest, MouseIsInPixelsFromTheBottomLeft) {
   Mouse(SDL_MOUSEMOTION, 10, 0);
   Frame();
   EXPECT_EQ(Input::mousePosition(), (Vec2{20, 98}));  // the top row of pixels, y up
-  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 10 * 0.1f);
-  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -6 * 0.1f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X") * Time::deltaTime(), 10 * kLookAxisSecondsPerPixel);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y") * Time::deltaTime(), -6 * kLookAxisSecondsPerPixel);
   Mouse(SDL_MOUSEBUTTONDOWN, 50, 25, SDL_BUTTON_RIGHT);
   Frame();
   EXPECT_TRUE(Input::GetMouseButtonDown(1));
@@ -207,8 +209,12 @@ TEST_F(DeviceRouterTest, ControllerSticksAndButtons) {
   Pad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTY, 0);
   EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
   Pad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_RIGHTX, 32767);
-  router.Update(1 / 60.f);
-  EXPECT_NEAR(Input::GetAxis("Mouse X"), GameControllers::kLookPixelsPerSecond / 60 * 0.1f, 1e-3f);
+  // A turn rate, whatever the frame time.
+  const float rate = GameControllers::kLookPixelsPerSecond * kLookAxisSecondsPerPixel;
+  router.Update(1 / 30.f);
+  EXPECT_NEAR(Input::GetAxis("Mouse X"), rate, 1e-4f);
+  router.Update(1 / 144.f);
+  EXPECT_NEAR(Input::GetAxis("Mouse X"), rate, 1e-4f);
   Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
   Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START);
   Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT);

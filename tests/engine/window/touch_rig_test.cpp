@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/input/input_bindings.h"
 #include "engine/input/input_source.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
@@ -82,9 +83,10 @@ TEST_F(TouchRigTest, DraggingOnTheRightLooksAround) {
   Frame();
   InputSource::TouchMoved(1, at + Vec2{40, -20});
   Frame();
-  float perPixel = 0.1f * 1080.f / kScreen.y;  // the same turn on every screen height
-  EXPECT_NEAR(Input::GetAxis("Mouse X"), 40 * perPixel, 1e-4f);
-  EXPECT_NEAR(Input::GetAxis("Mouse Y"), -20 * perPixel, 1e-4f);
+  // The same turn on every screen height and at every frame rate (the axis is a rate).
+  float perPixel = kLookAxisSecondsPerPixel * 1080.f / kScreen.y;
+  EXPECT_NEAR(Input::GetAxis("Mouse X") * Time::deltaTime(), 40 * perPixel, 1e-4f);
+  EXPECT_NEAR(Input::GetAxis("Mouse Y") * Time::deltaTime(), -20 * perPixel, 1e-4f);
   Frame();  // the finger rests: no more turning
   EXPECT_EQ(Input::GetAxis("Mouse X"), 0);
   EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
