@@ -2,23 +2,19 @@
 // the materials "picture_paper_1" to "picture_paper_6", each a child's crayon drawing on yellowed
 // paper, drawn here stroke by stroke.
 #include <cmath>
-#include <memory>
-#include <string>
-
-#include "engine/render/material.h"
 #include "engine/render/procedural/default_materials.h"
 #include "engine/render/procedural/mesh_data.h"
 #include "engine/render/procedural/noise.h"
 #include "engine/render/procedural/pixel_image.h"
 #include "engine/render/procedural/procedural_meshes.h"
-#include "engine/render/texture.h"
+#include "engine/render/procedural/procedural_textures.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kWidth = 0.21f, kLength = 0.297f, kCurl = 0.006f;
-constexpr int kPixelsAcross = 192, kPixelsDown = 272;
+constexpr int kPixels = 256;  // square: the sheet stretches it to A4, and the drawing is laid out for that
 
 // Top face: u across the sheet (x), v along it (z), the picture's top at -z. The underside shows the
 // blank margin of the same texture.
@@ -54,11 +50,11 @@ MeshData PaperSheet() {
 // A crayon on paper: strokes darken the paper where the wax catches the grain, so lines come out broken.
 class Drawing {
  public:
-  explicit Drawing(uint32_t seed) : seed_(seed), noise_(seed), img_(kPixelsAcross, kPixelsDown) {
+  explicit Drawing(uint32_t seed) : seed_(seed), noise_(seed), img_(kPixels, kPixels) {
     const Color paper{0.93f, 0.89f, 0.76f, 1}, age{0.78f, 0.68f, 0.45f, 1};
-    for (int y = 0; y < kPixelsDown; ++y)
-      for (int x = 0; x < kPixelsAcross; ++x) {
-        float u = static_cast<float>(x) / kPixelsAcross, v = static_cast<float>(y) / kPixelsDown;
+    for (int y = 0; y < kPixels; ++y)
+      for (int x = 0; x < kPixels; ++x) {
+        float u = static_cast<float>(x) / kPixels, v = static_cast<float>(y) / kPixels;
         float edge = std::min(std::min(u, 1 - u), std::min(v, 1 - v));
         float yellow = 0.25f * noise_.Fbm(u, v, 4, 3) + 0.5f * std::max(0.f, 0.08f - edge) / 0.08f;
         Color c = Lerp(paper, age, yellow);
@@ -105,11 +101,12 @@ class Drawing {
 
  private:
   void Dab(float x, float y, float width, Color c) {
-    float px = x * kPixelsAcross, py = y / 1.4f * kPixelsDown, r = width * 0.5f * kPixelsAcross;
+    float px = x * kPixels, py = y / 1.4f * kPixels, r = width * 0.5f * kPixels;
     for (int j = static_cast<int>(py - r - 1); j <= static_cast<int>(py + r + 1); ++j)
       for (int i = static_cast<int>(px - r - 1); i <= static_cast<int>(px + r + 1); ++i) {
-        if (i < 0 || j < 0 || i >= kPixelsAcross || j >= kPixelsDown) continue;
-        float d = std::hypot(static_cast<float>(i) + 0.5f - px, static_cast<float>(j) + 0.5f - py);
+        if (i < 0 || j < 0 || i >= kPixels || j >= kPixels) continue;
+        // Pixels are taller than wide on the sheet (1.4 to 1), so a round dab is squeezed here.
+        float d = std::hypot(static_cast<float>(i) + 0.5f - px, (static_cast<float>(j) + 0.5f - py) * 1.4f);
         if (d > r) continue;
         float grain = HashUnit(seed_ ^ 0x5bd1u, i, j);
         if (grain < 0.18f) continue;  // the paper's tooth the wax skips
@@ -136,7 +133,7 @@ void Figure(Drawing& d, float x, float y, float h, Color c) {
 }
 
 // Home: a house, the sun, a family; the picture a lost child keeps.
-PixelImage Home() {
+PixelImage Home(uint32_t, int) {
   Drawing d(11);
   d.Disc(0.82f, 0.18f, 0.09f, kYellow);
   for (int i = 0; i < 8; ++i) {
@@ -155,7 +152,7 @@ PixelImage Home() {
 }
 
 // The halls: a corridor drawn in perspective, lamps overhead, something tall at its end.
-PixelImage Corridor() {
+PixelImage Corridor(uint32_t, int) {
   Drawing d(23);
   float cx = 0.5f, cy = 0.62f;
   for (Vec2 corner : {Vec2{0.05f, 0.2f}, Vec2{0.95f, 0.2f}, Vec2{0.05f, 1.2f}, Vec2{0.95f, 1.2f}})
@@ -172,7 +169,7 @@ PixelImage Corridor() {
 }
 
 // The way out: a door under a green sign, and an arrow.
-PixelImage Door() {
+PixelImage Door(uint32_t, int) {
   Drawing d(37);
   d.Polyline({{0.3f, 0.4f}, {0.3f, 1.2f}, {0.7f, 1.2f}, {0.7f, 0.4f}, {0.3f, 0.4f}}, kBrown, 0.016f);
   d.Disc(0.63f, 0.82f, 0.02f, kBlack);
@@ -184,7 +181,7 @@ PixelImage Door() {
 }
 
 // A grin with too many teeth, scribbled over and over.
-PixelImage Grin() {
+PixelImage Grin(uint32_t, int) {
   Drawing d(41);
   d.Circle(0.5f, 0.62f, 0.36f, kBlack, 0.014f);
   d.Disc(0.36f, 0.5f, 0.05f, kBlack);
@@ -200,7 +197,7 @@ PixelImage Grin() {
 }
 
 // Falling: a figure dropping through a hole in the floor, into a maze.
-PixelImage Falling() {
+PixelImage Falling(uint32_t, int) {
   Drawing d(53);
   d.Line(0.05f, 0.3f, 0.95f, 0.3f, kGreen, 0.02f);
   d.Fill(0.34f, 0.26f, 0.66f, 0.36f, kBlack);
@@ -215,7 +212,7 @@ PixelImage Falling() {
 }
 
 // An eye in the dark between the lamps.
-PixelImage Eye() {
+PixelImage Eye(uint32_t, int) {
   Drawing d(67);
   d.Fill(0.05f, 0.1f, 0.95f, 1.3f, kGrey);
   d.Circle(0.5f, 0.7f, 0.3f, kBlack, 0.02f, 0.08f, 0.42f);
@@ -225,29 +222,24 @@ PixelImage Eye() {
   return d.Take();
 }
 
-void AddPicture(int index, PixelImage (*draw)()) {
-  std::string name = "picture_" + std::to_string(index);
-  auto img = std::make_shared<PixelImage>(draw());
-  Texture t;
-  t.name = name;
-  t.width = img->width;
-  t.height = img->height;
-  t.isReadable = true;
-  t.pixelSource = [img](int x, int y) { return img->Get(x, y); };
-  Textures::Register(std::move(t));
-  Material m;
-  m.name = "picture_paper_" + std::to_string(index);
-  m.SetMainTexture({name});
-  m.SetFloat("_Glossiness", 0.08f);
-  MaterialLibrary::Define(m);
-}
+const TextureRecipe kPictures[] = {
+    {"picture_1", Home, kPixels},  {"picture_2", Corridor, kPixels}, {"picture_3", Door, kPixels},
+    {"picture_4", Grin, kPixels},  {"picture_5", Falling, kPixels},  {"picture_6", Eye, kPixels},
+};
+
+const MaterialLook kLooks[] = {
+    {.name = "picture_paper_1", .color = {1, 1, 1, 1}, .gloss = 0.08f, .texture = "picture_1"},
+    {.name = "picture_paper_2", .color = {1, 1, 1, 1}, .gloss = 0.08f, .texture = "picture_2"},
+    {.name = "picture_paper_3", .color = {1, 1, 1, 1}, .gloss = 0.08f, .texture = "picture_3"},
+    {.name = "picture_paper_4", .color = {1, 1, 1, 1}, .gloss = 0.08f, .texture = "picture_4"},
+    {.name = "picture_paper_5", .color = {1, 1, 1, 1}, .gloss = 0.08f, .texture = "picture_5"},
+    {.name = "picture_paper_6", .color = {1, 1, 1, 1}, .gloss = 0.08f, .texture = "picture_6"},
+};
 
 bool DefineAll() {
-  RegisterDefaultMaterials();
-  ProceduralMeshes::Register("PaperSheet", PaperSheet());
-  PixelImage (*const pictures[])() = {Home, Corridor, Door, Grin, Falling, Eye};
-  for (int i = 0; i < 6; ++i) AddPicture(i + 1, pictures[i]);
-  return true;
+  if (!ProceduralMeshes::Get("PaperSheet")) ProceduralMeshes::Register("PaperSheet", PaperSheet());
+  bool textures = ProceduralTextures::Define(kPictures);
+  return DefineMaterialLooks(kLooks) && textures;
 }
 
 const bool kDefined = DefineAll();
