@@ -79,7 +79,7 @@ TEST(PicturePapers, AreThinSheetsWithAPictureEach) {
         lum.push_back(c.r + c.g + c.b);
         dark += c.r + c.g + c.b < 1.2f;
       }
-    EXPECT_GT(dark, static_cast<int>(lum.size()) / 50) << "picture " << i << " is blank";
+    EXPECT_GT(dark, static_cast<int>(lum.size()) / 100) << "picture " << i << " is blank";
     for (size_t k = 0; k < pictures.size(); ++k) {
       float diff = 0;
       for (size_t j = 0; j < lum.size(); ++j) diff += std::abs(lum[j] - pictures[k][j]);

@@ -1,5 +1,5 @@
 // Every picture paper, item and exit of every level can be reached on foot from where the player
-// starts: the walkable mesh leads to a spot within arm's reach, and nothing solid stands between the
+// starts: the walkable mesh of a crouching player leads to a spot within arm's reach, and nothing solid stands between the
 // player's eyes there and the thing (a paper inside a wall is not reachable). Stairs carry the walk on
 // to where they lead.
 #include <gtest/gtest.h>
@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/navigation/navigation.h"
+#include "engine/navigation/nav_level_input.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/scene/scene.h"
 #include "engine/physics/collider_components.h"
 #include "engine/physics/physics.h"
 #include "play/stair_system.h"
@@ -21,6 +23,7 @@ using engine::Vec3;
 
 constexpr float kReach = 2.0f;       // metres from where the player stands to what he takes
 constexpr float kEyeHeight = 1.5f;
+constexpr float kCrouchedHeight = 1.2f;  // the player crouches through the low passages monsters cannot take
 
 bool IsTarget(const GameObject& go, std::string& kind) {
   static const std::set<std::string> items = {"Item", "ItemObject", "GrabItem", "GetFlash"};
@@ -74,19 +77,32 @@ class ReachableTest : public ContentFixture {
   }
 
   // Whether some start has a whole walk to a spot from where the target is in reach and in sight.
-  static bool Reachable(const std::vector<Vec3>& starts, GameObject& target) {
+  bool Reachable(const std::vector<Vec3>& starts, GameObject& target) {
     Vec3 aim = AimPoint(target);
     for (Vec3 offset : {Vec3{}, Vec3{1, 0, 0}, Vec3{-1, 0, 0}, Vec3{0, 0, 1}, Vec3{0, 0, -1}}) {
-      std::optional<Vec3> spot = engine::Navigation::SamplePosition(aim + offset, kReach);
+      std::optional<Vec3> spot = mesh.SamplePosition(aim + offset, kReach);
       if (!spot || Distance(*spot, aim) > kReach + 0.8f) continue;  // + the height of a desk top
       if (!ClearSight(*spot + Vec3{0, kEyeHeight, 0}, aim, &target)) continue;
       for (Vec3 start : starts) {
-        engine::NavPath path = engine::Navigation::CalculatePath(start, *spot);
+        engine::NavPath path = mesh.CalculatePath(start, *spot);
         if (path.status == engine::NavPathStatus::Complete && Distance(path.corners.back(), *spot) < 0.3f) return true;
       }
     }
     return false;
   }
+  // The player's own walkable mesh of the loaded level: low ceilings that he can crouch under count
+  // as open, as no monster's mesh has them.
+  void BakePlayerMesh() {
+    engine::LevelGeometry level = *engine::SceneManager::GetActiveScene()->geometry;
+    std::erase_if(level.boxes, [](const engine::GeometryBox& b) {
+      float underside = b.center.y - b.size.y * 0.5f;
+      return b.surface == "ceiling" && underside >= kCrouchedHeight && underside < engine::NavAgentSettings{}.height;
+    });
+    engine::NavInputBuilder input;
+    engine::AddLevelGeometry(input, level);
+    ASSERT_TRUE(mesh.Bake(input.Input()));
+  }
+  engine::NavMesh mesh;
 };
 
 std::vector<std::string> LevelScenes() {
@@ -111,10 +127,11 @@ TEST_F(ReachableTest, EveryPaperItemAndExitOfEveryLevelCanBeReached) {
     engine::World::Get().Reset();
     ASSERT_TRUE(engine::SceneManager::LoadScene(name));
     for (int i = 0; i < 3; ++i) engine::World::Get().Frame(1.f / 60);
+    BakePlayerMesh();
     GameObject* player = GameObject::FindWithTag("Player");
     ASSERT_NE(player, nullptr);
-    ASSERT_TRUE(engine::Navigation::SamplePosition(player->transform().position(), 2.f)) << "the player starts off the walkable mesh";
-    std::vector<Vec3> starts = {*engine::Navigation::SamplePosition(player->transform().position(), 2.f)};
+    ASSERT_TRUE(mesh.SamplePosition(player->transform().position(), 2.f)) << "the player starts off the walkable mesh";
+    std::vector<Vec3> starts = {*mesh.SamplePosition(player->transform().position(), 2.f)};
 
     std::vector<GameObject*> targets, stairs;
     std::map<GameObject*, std::string> kinds;
@@ -128,7 +145,7 @@ TEST_F(ReachableTest, EveryPaperItemAndExitOfEveryLevelCanBeReached) {
       grew = false;
       for (auto it = stairs.begin(); it != stairs.end();) {
         GameObject* to = (*it)->GetComponent<StairSystem>()->positionToGo.Get();
-        std::optional<Vec3> landing = to ? engine::Navigation::SamplePosition(to->transform().position(), 2.f) : std::nullopt;
+        std::optional<Vec3> landing = to ? mesh.SamplePosition(to->transform().position(), 2.f) : std::nullopt;
         if (landing && Reachable(starts, **it)) {
           starts.push_back(*landing);
           it = stairs.erase(it);
