@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/base/log.h"
+#include "engine/scene/geometry_props.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,7 @@ enum class CellKind { Void, Wall, Floor, Door, Low };
 
 struct LegendEntry {
   CellKind kind = CellKind::Void;
-  std::string floor, ceiling, wall;
+  std::string floor, ceiling, wall, frame;  // frame: a doorway's trim, the wall's material unless named
   float ceilingHeight = -1;  // low passages
   bool marker = false;
 };
@@ -113,7 +114,7 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
   size_t errorsBefore = errors.size();
   auto err = [&](const std::string& place, const std::string& why) { errors.push_back(place + ": " + why); };
   if (!j.is_object()) { err("geometry", "expected an object"); return false; }
-  static const char* known[] = {"cell", "height", "origin", "legend", "map", "boxes", "materials", "doorHeight", "lowHeight"};
+  static const char* known[] = {"cell", "height", "origin", "legend", "map", "boxes", "props", "materials", "doorHeight", "doorWidth", "lowHeight"};
   for (auto& [k, _] : j.items())
     if (std::find(std::begin(known), std::end(known), k) == std::end(known)) err("geometry." + k, "unknown key");
 
@@ -131,6 +132,7 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
   out.height = num("height", 3);
   float doorHeight = std::min(num("doorHeight", 2.2f), out.height);
   float lowHeight = std::min(num("lowHeight", 1.4f), out.height);
+  float doorWidth = std::min(num("doorWidth", 1.6f), out.cell - 0.4f);
   if (j.contains("origin")) {
     std::string why;
     if (!SaneVec3(j["origin"], kMaxCoordinate, out.origin, why)) err("geometry.origin", why);
@@ -164,8 +166,8 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
           for (auto& [fk, fv] : v.items()) {
             if (fk == "kind" && fv.is_string()) {
               if (!ParseKind(fv.get<std::string>(), e.kind)) err(place + ".kind", "unknown kind '" + fv.get<std::string>() + "'");
-            } else if ((fk == "floor" || fk == "ceiling" || fk == "wall") && fv.is_string()) {
-              (fk == "floor" ? e.floor : fk == "ceiling" ? e.ceiling : e.wall) = fv.get<std::string>();
+            } else if ((fk == "floor" || fk == "ceiling" || fk == "wall" || fk == "frame") && fv.is_string()) {
+              (fk == "floor" ? e.floor : fk == "ceiling" ? e.ceiling : fk == "wall" ? e.wall : e.frame) = fv.get<std::string>();
             } else if (fk == "ceilingHeight" && fv.is_number()) {
               std::string why;
               if (!SaneNumber(fv, kMaxCellSize, e.ceilingHeight, why)) err(place + ".ceilingHeight", why);
@@ -182,8 +184,8 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
         legend[k[0]] = e;
       }
   }
-  legend.try_emplace('#', LegendEntry{CellKind::Wall, defFloor, defCeiling, defWall});
-  legend.try_emplace('.', LegendEntry{CellKind::Floor, defFloor, defCeiling, defWall});
+  legend.try_emplace('#', LegendEntry{CellKind::Wall, defFloor, defCeiling, defWall, {}});
+  legend.try_emplace('.', LegendEntry{CellKind::Floor, defFloor, defCeiling, defWall, {}});
 
   std::vector<std::string> rows;
   if (j.contains("map")) {
@@ -219,6 +221,48 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
   };
 
   const float slab = 0.2f;
+  auto kindAt = [&](int row, int column) {
+    if (row < 0 || column < 0 || static_cast<size_t>(row) >= rows.size() || static_cast<size_t>(column) >= rows[row].size())
+      return CellKind::Void;
+    auto it = legend.find(rows[row][column]);
+    return it == legend.end() ? CellKind::Void : it->second.kind;
+  };
+  auto box = [&](Vec3 lo, Vec3 hi, const std::string& mat, const char* surface) {
+    addBox({(lo + hi) * 0.5f, hi - lo, Quat::Identity(), mat, surface});
+  };
+  // A doorway between two walls is a thin wall across the middle of its cell with a framed opening,
+  // so each room gets a shallow recess instead of a tunnel as deep as the wall cells. A door cell
+  // without walls on two opposite sides keeps a lintel over the whole cell.
+  auto AddDoorway = [&](int column, int row, const LegendEntry& e, float doorHeight, float width) {
+    Vec3 lo = out.origin + Vec3{static_cast<float>(column) * out.cell, 0, static_cast<float>(row) * out.cell};
+    Vec3 hi = lo + Vec3{out.cell, 0, out.cell};
+    box({lo.x, lo.y - slab, lo.z}, {hi.x, lo.y, hi.z}, e.floor, "floor");
+    bool wallsAlongX = kindAt(row, column - 1) == CellKind::Wall && kindAt(row, column + 1) == CellKind::Wall;
+    bool wallsAlongZ = kindAt(row - 1, column) == CellKind::Wall && kindAt(row + 1, column) == CellKind::Wall;
+    if (!wallsAlongX && !wallsAlongZ) {
+      box({lo.x, lo.y + doorHeight, lo.z}, {hi.x, lo.y + out.height + slab, hi.z}, e.wall, "wall");
+      return;
+    }
+    box({lo.x, lo.y + out.height, lo.z}, {hi.x, lo.y + out.height + slab, hi.z}, e.ceiling, "ceiling");
+    // Worked out with the wall across x (passage along z), then turned when the walls run along z.
+    const float thick = 0.2f, trim = 0.09f, proud = 0.025f, lining = 0.02f;
+    Vec3 mid = (lo + hi) * 0.5f;
+    auto place = [&](float a0, float a1, float y0, float y1, float b0, float b1, const std::string& mat) {
+      // a runs along the wall, b across it; both from the cell's middle.
+      if (wallsAlongX) box({mid.x + a0, lo.y + y0, mid.z + b0}, {mid.x + a1, lo.y + y1, mid.z + b1}, mat, "wall");
+      else box({mid.x + b0, lo.y + y0, mid.z + a0}, {mid.x + b1, lo.y + y1, mid.z + a1}, mat, "wall");
+    };
+    float half = out.cell * 0.5f, w = width * 0.5f, t = thick * 0.5f, top = out.height + slab;
+    place(-half, -w, -slab, top, -t, t, e.wall);
+    place(w, half, -slab, top, -t, t, e.wall);
+    place(-w, w, doorHeight + 2 * lining, top, -t, t, e.wall);  // its underside hidden in the frame
+    const std::string& frame = e.frame.empty() ? e.wall : e.frame;
+    // The trim lines the opening a little and stands proud of both faces.
+    place(-w - trim, -w + lining, 0, doorHeight + lining + trim, -t - proud, t + proud, frame);
+    place(w - lining, w + trim, 0, doorHeight + lining + trim, -t - proud, t + proud, frame);
+    // Not lower than the opening's height plus a hair: the walkable mesh needs that headroom whole.
+    place(-w + lining, w - lining, doorHeight + lining, doorHeight + lining + trim, -t - proud, t + proud, frame);
+  };
   for (size_t r = 0; r < rows.size(); ++r) {
     const std::string& row = rows[r];
     size_t c = 0;
@@ -251,8 +295,8 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
           slabAt(out.height, out.height + slab, e.ceiling, "ceiling");
           break;
         case CellKind::Door:
-          slabAt(-slab, 0, e.floor, "floor");
-          slabAt(doorHeight, out.height + slab, e.wall, "wall");
+          for (size_t k = c; k < end; ++k)
+            AddDoorway(static_cast<int>(k), static_cast<int>(r), e, doorHeight, doorWidth);
           break;
         case CellKind::Low: {
           float h = e.ceilingHeight > 0 ? std::min(e.ceilingHeight, out.height) : lowHeight;
@@ -303,8 +347,60 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
       }
   }
 
+  uint64_t propVersions = 0;
+  if (j.contains("props")) {
+    if (!j["props"].is_array()) err("geometry.props", "expected a list");
+    else
+      for (size_t i = 0; i < j["props"].size(); ++i) {
+        const auto& p = j["props"][i];
+        std::string place = "geometry.props[" + std::to_string(i) + "]";
+        if (!p.is_object() || !p.contains("prop") || !p["prop"].is_string()) {
+          err(place, "expected {\"prop\": NAME, \"position\": [x, y, z], \"rotation\": DEGREES}");
+          continue;
+        }
+        std::string name = p["prop"];
+        const GeometryProp* prop = GeometryProps::Find(name);
+        if (!prop) {
+          std::string known;
+          for (const std::string& n : GeometryProps::Names()) known += (known.empty() ? "" : ", ") + n;
+          err(place + ".prop", "no prop is called '" + name + "' (" + (known.empty() ? "none are defined" : known) + ")");
+          continue;
+        }
+        Vec3 at, euler;
+        auto vec3 = [](const nlohmann::json& a, Vec3& v) {
+          if (!a.is_array() || a.size() != 3 || !a[0].is_number() || !a[1].is_number() || !a[2].is_number()) return false;
+          v = {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()};
+          return true;
+        };
+        if (!p.contains("position") || !vec3(p["position"], at)) { err(place + ".position", "expected [x, y, z]"); continue; }
+        if (p.contains("rotation")) {
+          // A number turns the prop about the vertical; [x, y, z] as the boxes take it.
+          if (p["rotation"].is_number()) euler = {0, p["rotation"].get<float>(), 0};
+          else if (!vec3(p["rotation"], euler)) { err(place + ".rotation", "expected degrees about the vertical or [x, y, z]"); continue; }
+        }
+        for (auto& [k, _] : p.items())
+          if (k != "prop" && k != "position" && k != "rotation") err(place + "." + k, "unknown key");
+        Quat turn = Quat::Euler(euler);
+        for (const GeometryMesh& part : prop->parts) {
+          GeometryMesh& m = meshes[part.material];
+          m.material = part.material;
+          auto base = static_cast<uint32_t>(m.vertices.size());
+          for (size_t v = 0; v < part.vertices.size(); ++v) {
+            m.vertices.push_back(at + turn * part.vertices[v]);
+            m.normals.push_back(turn * part.normals[v]);
+            m.uvs.push_back(part.uvs[v]);
+          }
+          for (uint32_t index : part.indices) m.indices.push_back(base + index);
+        }
+        // The walkable mesh goes round the prop's box; the drawn and solid shape is its parts.
+        Vec3 centre = (prop->boundsMin + prop->boundsMax) * 0.5f;
+        out.boxes.push_back({at + turn * centre, prop->boundsMax - prop->boundsMin, turn, name, "prop"});
+        propVersions = HashMix(propVersions, prop->version);
+      }
+  }
+
   for (auto& [name, m] : meshes) out.meshes.push_back(std::move(m));
-  uint64_t h = 0xcbf29ce484222325ull;
+  uint64_t h = 0xcbf29ce484222325ull ^ propVersions;
   std::string text = j.dump();
   for (char ch : text) h = HashMix(h, static_cast<unsigned char>(ch));
   out.contentHash = h;

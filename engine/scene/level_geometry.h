@@ -16,7 +16,7 @@ struct GeometryBox {
   Vec3 center, size;
   Quat rotation;
   std::string material;
-  std::string surface;  // "wall", "floor", "ceiling", "box"
+  std::string surface;  // "wall", "floor", "ceiling", "box", "prop" (a prop's box, for the walkable mesh only)
 };
 
 // Triangles of one material, in world space, with texture coordinates in metres / 2.
