@@ -71,6 +71,7 @@ void Inventory::AddInventory(const ItemRef& item, int count, float durability, b
 }
 
 void Inventory::LogAdd(const Item& item, int count, int placed) {
+  if (!enableDebug) return;  // sorting re-adds every stack: no lines built for nothing
   std::string name = gameObject()->name;
   if (placed >= count) Debug(engine::Format("Added {} {} to {}", count, item.itemName, name));
   else if (placed <= 0) Debug(engine::Format("Nothing was added, {} is at full capacity", name));
@@ -179,6 +180,7 @@ void Inventory::RemoveStackable(const ItemRef& item, int count) {
     }
   }
   int removed = count - remaining;
+  if (!enableDebug) return;
   if (remaining <= 0) Debug(engine::Format("Removed {} {} from {}", count, item->itemName, gameObject()->name));
   else if (removed <= 0) Debug("Nothing was removed, there is no such item");
   else Debug(engine::Format("Removed {} {} until the inventory run out of that item", removed, item->itemName));
@@ -193,6 +195,7 @@ void Inventory::RemoveNotStackable(const ItemRef& item, int count) {
     --remaining;
   }
   int removed = count - remaining;
+  if (!enableDebug) return;
   if (remaining <= 0) Debug(engine::Format("Removed {} {} from {}", count, item->itemName, gameObject()->name));
   else if (removed <= 0) Debug("Nothing was removed, there is no such item");
   else Debug(engine::Format("Removed {} {} until the inventory run out of that item", removed, item->itemName));

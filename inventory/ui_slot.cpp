@@ -101,7 +101,8 @@ void UISlot::SetSwapState(bool on) {
     return;
   }
   // Without an animator the slot's own background shows the highlight (its colour, since the
-  // button's tint belongs to the selection).
+  // button's tint belongs to the selection). Every refresh switches it off: skip the lookup then.
+  if (on == highlighted_) return;
   engine::Image* bg = GetComponent<engine::Image>();
   if (!bg) return;
   if (on && !highlighted_) baseColor_ = bg->color;
