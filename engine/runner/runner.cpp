@@ -1,5 +1,7 @@
 #include "engine/runner/runner.h"
 
+#include "engine/ui/canvas.h"
+
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "engine/store/cloud_save_store.h"
 #include "engine/store/preference_store.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -523,6 +526,14 @@ void Runner::Execute(const ScriptLine& l) {
     dt_ = v.get<double>();
   } else if (c == "axis" || c == "button" || c == "key") {
     InputCommand(l);
+  } else if (c == "pointer") {
+    // The mouse pointer, as fractions of the screen from the bottom-left (drags press Mouse0 around it).
+    NoMoreThan(l, 2);
+    Json x, y;
+    if (!ParseLiteral(Arg(l, 0), x) || !ParseLiteral(Arg(l, 1), y) || !x.is_number() || !y.is_number())
+      throw ScriptError{"pointer takes two fractions of the screen"};
+    Vec2 size = Canvas::ScreenSize();
+    Input::SetPointerPosition({x.get<float>() * size.x, y.get<float>() * size.y});
   } else if (c == "call") {
     Call(l);
   } else if (c == "set") {

@@ -126,24 +126,40 @@ const std::map<std::string, Recipe, std::less<>>& Recipes() {
   return recipes;
 }
 
+std::map<std::string, Recipe, std::less<>>& Added() {
+  static std::map<std::string, Recipe, std::less<>> added;
+  return added;
+}
+
+const Recipe* FindRecipe(std::string_view name) {
+  if (auto it = Recipes().find(name); it != Recipes().end()) return &it->second;
+  if (auto it = Added().find(name); it != Added().end()) return &it->second;
+  return nullptr;
+}
+
 }  // namespace
+
+bool UISprites::Register(std::string name, Paint paint, int width, int height) {
+  if (!paint || Recipes().count(name)) return false;
+  Added()[std::move(name)] = Recipe{paint, width, height};
+  return true;
+}
 
 const RgbaImage* UISprites::Get(std::string_view name) {
   static std::map<std::string, std::unique_ptr<RgbaImage>, std::less<>> made;
   if (auto it = made.find(name); it != made.end()) return it->second.get();
-  auto recipe = Recipes().find(name);
-  if (recipe == Recipes().end()) return nullptr;
-  auto img = std::make_unique<RgbaImage>(recipe->second.width, recipe->second.height);
-  recipe->second.paint(*img);
+  const Recipe* recipe = FindRecipe(name);
+  if (!recipe) return nullptr;
+  auto img = std::make_unique<RgbaImage>(recipe->width, recipe->height);
+  recipe->paint(*img);
   return made.emplace(std::string(name), std::move(img)).first->second.get();
 }
 
 const std::vector<std::string>& UISprites::Names() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> n;
-    for (auto& [name, _] : Recipes()) n.push_back(name);
-    return n;
-  }();
+  static std::vector<std::string> names;
+  names.clear();
+  for (auto& [name, _] : Recipes()) names.push_back(name);
+  for (auto& [name, _] : Added()) names.push_back(name);
   return names;
 }
 

@@ -17,6 +17,9 @@ class UISprites {
   // Null for a name no recipe knows (the widget then shows its plain colour).
   static const RgbaImage* Get(std::string_view name);
   static const std::vector<std::string>& Names();
+  // Recipes of the game's own pictures (item icons), added before first use; an engine name wins.
+  using Paint = void (*)(RgbaImage&);
+  static bool Register(std::string name, Paint paint, int width = kSize, int height = kSize);
 };
 
 }  // namespace engine
