@@ -6,5 +6,6 @@ inline constexpr const char* Player = "Player";
 inline constexpr const char* MainCamera = "MainCamera";
 inline constexpr const char* Enemy = "Enemy";
 inline constexpr const char* WaypointEnemy = "WaypointEnemy";
+inline constexpr const char* SaveVar = "SaveVar";
 inline constexpr const char* Untagged = "Untagged";
 }  // namespace Tags
