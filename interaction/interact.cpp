@@ -1,5 +1,7 @@
 #include "interaction/interact.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 #include <cmath>
 
 #include "engine/audio/audio_source.h"

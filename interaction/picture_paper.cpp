@@ -1,5 +1,7 @@
 #include "interaction/picture_paper.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 

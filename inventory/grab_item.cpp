@@ -1,5 +1,7 @@
 #include "inventory/grab_item.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/store/cloud_save_store.h"

@@ -1,5 +1,7 @@
 #include "inventory/input_reader.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 #include "engine/input/input.h"
 
 MURK_REGISTER(InputReader)

@@ -1,5 +1,7 @@
 #include "inventory/inventory.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"

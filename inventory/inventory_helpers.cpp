@@ -1,5 +1,7 @@
 #include "inventory/inventory_helpers.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_components.h"

@@ -1,10 +1,13 @@
 #include "inventory/item.h"
 
+#include "engine/scene/reflection_codecs.h"
 #include <cmath>
 #include <map>
 
 #include "engine/base/log.h"
 #include "engine/files/data_folders.h"
+
+MURK_DEFINE_TYPE(InventoryPlus::Item)
 
 namespace InventoryPlus {
 

@@ -1,5 +1,7 @@
 #include "inventory/item_object.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider_components.h"

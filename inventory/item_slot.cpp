@@ -1,6 +1,9 @@
 #include "inventory/item_slot.h"
 
+#include "engine/scene/reflection_codecs.h"
 #include <algorithm>
+
+MURK_DEFINE_TYPE(InventoryPlus::ItemSlot)
 
 namespace InventoryPlus {
 

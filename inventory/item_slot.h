@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/scene/reflection_codecs.h"
 #include "inventory/item.h"
 
 namespace InventoryPlus {

@@ -1,5 +1,7 @@
 #include "inventory/mouse_drag.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"

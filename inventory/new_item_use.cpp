@@ -1,5 +1,7 @@
 #include "inventory/new_item_use.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"

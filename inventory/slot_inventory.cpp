@@ -1,9 +1,12 @@
 #include "inventory/slot_inventory.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
 
+MURK_DEFINE_TYPE(Database)
 MURK_REGISTER(ItemsDatabase)
 MURK_REGISTER(Inventory)
 MURK_REGISTER(Slot)

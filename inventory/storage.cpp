@@ -1,5 +1,7 @@
 #include "inventory/storage.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 MURK_REGISTER(InventoryPlus::Storage)
 
 namespace InventoryPlus {

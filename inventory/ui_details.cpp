@@ -1,5 +1,7 @@
 #include "inventory/ui_details.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 #include "engine/packages/localization_terms.h"
 
 MURK_REGISTER(InventoryPlus::UIDetails)

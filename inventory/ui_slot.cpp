@@ -1,5 +1,7 @@
 #include "inventory/ui_slot.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 #include <sstream>
 
 #include "inventory/inventory.h"

@@ -1,5 +1,7 @@
 #include "inventory/use_item.h"
 
+#include "engine/scene/reflection_codecs.h"
+
 #include "engine/scene/world.h"
 #include "engine/store/cloud_save_store.h"
 #include "engine/store/preference_store.h"
