@@ -1,4 +1,5 @@
 #include "play/crosshair_hint.h"
+#include "engine/scene/reflection_codecs.h"
 
 MURK_REGISTER(CrosshairHint)
 

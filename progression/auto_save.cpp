@@ -1,4 +1,5 @@
 #include "progression/auto_save.h"
+#include "engine/scene/reflection_codecs.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/world.h"

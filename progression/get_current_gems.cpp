@@ -1,4 +1,5 @@
 #include "progression/get_current_gems.h"
+#include "engine/scene/reflection_codecs.h"
 
 #include <string>
 

@@ -1,4 +1,5 @@
 #include "progression/save_system.h"
+#include "engine/scene/reflection_codecs.h"
 
 #include "core/tags.h"
 #include "engine/base/log.h"

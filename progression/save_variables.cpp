@@ -1,4 +1,5 @@
 #include "progression/save_variables.h"
+#include "engine/scene/reflection_codecs.h"
 
 #include "engine/scene/world.h"
 
