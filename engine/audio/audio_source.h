@@ -14,7 +14,7 @@
 
 namespace engine {
 
-using PitchRange = Clamped<-3.f, 3.f>;
+MURK_CLAMPED(PitchRange, -3.f, 3.f);
 
 class AudioSource : public Component {
   MURK_COMPONENT(AudioSource, Component)

@@ -9,12 +9,12 @@
 
 namespace engine {
 
-using NonNegative = Clamped<0.f, std::numeric_limits<float>::max()>;
-using Signed100 = Clamped<-100.f, 100.f>;
-using Signed1 = Clamped<-1.f, 1.f>;
-using DistortionScale = Clamped<0.01f, 5.f>;
-using HueRange = Clamped<-180.f, 180.f>;
-using Smoothness = Clamped<0.01f, 1.f>;
+MURK_CLAMPED(NonNegative, 0.f, std::numeric_limits<float>::max());
+MURK_CLAMPED(Signed100, -100.f, 100.f);
+MURK_CLAMPED(Signed1, -1.f, 1.f);
+MURK_CLAMPED(DistortionScale, 0.01f, 5.f);
+MURK_CLAMPED(HueRange, -180.f, 180.f);
+MURK_CLAMPED(Smoothness, 0.01f, 1.f);
 
 MURK_ENUM(TonemappingMode, None, Neutral, ACES)
 

@@ -1,12 +1,15 @@
 #pragma once
-// A float that keeps itself within [Lo, Hi] on every write, from code, scene files and the runner alike.
-// Its codec is in reflection_codecs.h.
+// A float that keeps itself within [Range::kLo, Range::kHi] on every write, from code, scene files and
+// the runner alike. The range is a type rather than two float parameters so that every compiler we
+// build with (the fuzz builds use an older clang) takes it. Its codec is in reflection_codecs.h.
 #include <algorithm>
 
 namespace engine {
 
-template <float Lo, float Hi>
+template <class Range>
 class Clamped {
+  static constexpr float Lo = Range::kLo, Hi = Range::kHi;
+
  public:
   static constexpr float kMin = Lo, kMax = Hi;
   constexpr Clamped() = default;
@@ -22,6 +25,13 @@ class Clamped {
   float value_ = std::clamp(0.f, Lo, Hi);
 };
 
-using Clamped01 = Clamped<0.f, 1.f>;
+// Declares a named range and the clamped float over it: MURK_CLAMPED(Unit, 0.f, 1.f) gives `Unit`.
+#define MURK_CLAMPED(Name, lo, hi)                            \
+  struct Name##Range {                                        \
+    static constexpr float kLo = (lo), kHi = (hi);            \
+  };                                                          \
+  using Name = ::engine::Clamped<Name##Range>
+
+MURK_CLAMPED(Clamped01, 0.f, 1.f);
 
 }  // namespace engine

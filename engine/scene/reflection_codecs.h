@@ -139,15 +139,15 @@ template <> struct Codec<Quat> {
   static Json Write(const Quat& v, WriteContext*) { Vec3 e = v.EulerAngles(); return Json::array({e.x, e.y, e.z}); }
 };
 
-template <float Lo, float Hi> struct Codec<Clamped<Lo, Hi>> {
+template <class Range> struct Codec<Clamped<Range>> {
   static std::string Kind() { return "float"; }
-  static bool Read(const Json& j, Clamped<Lo, Hi>& v, ReadContext*, std::string& err) {
+  static bool Read(const Json& j, Clamped<Range>& v, ReadContext*, std::string& err) {
     float f;
     if (!ReadFloat(j, f, err)) return false;
     v = f;
     return true;
   }
-  static Json Write(const Clamped<Lo, Hi>& v, WriteContext*) { return v.value(); }
+  static Json Write(const Clamped<Range>& v, WriteContext*) { return v.value(); }
 };
 
 // Layer masks: a list of layer names, "Everything", "Nothing", or the number.
