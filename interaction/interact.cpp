@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
+#include "engine/physics/collider_components.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -146,6 +147,7 @@ void TapToUse::CheckRaycastedObject(engine::GameObject* target, int dragID) {
     PlayAtMe(item->pickupSound);
     m_takeItem = true;
     m_item = item;
+    StopColliding(*item->gameObject());
     if (engine::GameObject* at = m_examineTransform.Get()) item->transform().SetParent(&at->transform());
   }
   if (target->GetComponent<SecurityComputer>() && gc) gc->SetSecurityCameras();
@@ -154,6 +156,7 @@ void TapToUse::CheckRaycastedObject(engine::GameObject* target, int dragID) {
     PlayAtMe(paper->m_pickupSound);
     m_readPaper = true;
     m_paper = paper;
+    StopColliding(*paper->gameObject());
     if (engine::GameObject* at = m_examineTransform.Get()) paper->transform().SetParent(&at->transform());
   }
   if (auto* door = target->GetComponent<Door>()) door->Interact();
@@ -171,6 +174,12 @@ void TapToUse::CheckRaycastedObject(engine::GameObject* target, int dragID) {
       if (gc) gc->ShowTip(-1, 5);
     }
   }
+}
+
+// A thing being taken leaves the world: its colliders would shove the player it flies into (the
+// examine point is within his reach) and catch the interaction ray again on the way.
+void TapToUse::StopColliding(engine::GameObject& taken) {
+  for (engine::Collider* c : taken.GetComponentsInChildren<engine::Collider>(true)) c->SetEnabled(false);
 }
 
 bool TapToUse::FlyTo(engine::Transform& what, const engine::GameObject* target, float d, float a) {

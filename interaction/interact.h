@@ -65,6 +65,7 @@ class TapToUse : public engine::Component {
 
  private:
   // Moves toward the target by the blend rate; true on arrival (within d and a degrees).
+  static void StopColliding(engine::GameObject& taken);
   bool FlyTo(engine::Transform& what, const engine::GameObject* target, float d, float a);
   void PlayAtMe(const engine::AudioClipRef& clip);
 };

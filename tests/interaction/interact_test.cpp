@@ -4,6 +4,7 @@
 
 #include "core/layers.h"
 #include "engine/input/input.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider_components.h"
 #include "engine/render/camera.h"
 #include "interaction/interact.h"
@@ -99,6 +100,24 @@ TEST_F(InteractTest, PaperFliesIsReadAppliesItsEffectThenCounts) {
   EXPECT_EQ(gc->m_nextPicture.name, "item_photo");
   EXPECT_EQ(gc->m_currentPapersCountText->text, "1/6");
   EXPECT_EQ(engine::GameObject::Find("Paper"), nullptr);
+}
+
+// The examine point is within the player's own reach: a thing in flight to it must not shove him.
+TEST_F(InteractTest, ATakenPaperNoLongerPushesTheBodyItFliesInto) {
+  engine::GameObject* walker = engine::GameObject::Create("Walker");
+  walker->transform().SetPosition({0, 1, 0.5f});
+  auto* body = walker->AddComponent<engine::CharacterController>();
+  body->radius = 0.4f;
+  Paper("Paper", 2);
+  Frames(2);
+  Tap();
+  Seconds(0.5);
+  ASSERT_EQ(interact->m_readState, 1);
+  for (int i = 0; i < 10; ++i) {
+    body->Move({0, 0, 0.01f});
+    Frames(1);
+  }
+  EXPECT_NEAR(walker->transform().position().z, 0.6f, 1e-3f);
 }
 
 TEST_F(InteractTest, KeyItemIsShownThenGoesIntoTheSlotInventory) {
