@@ -3,11 +3,13 @@
 
 #include "app/options.h"
 #include "engine/base/log.h"
+#include "engine/device/device_language.h"
 #include "engine/files/data_folders.h"
 #include "engine/runner/runner.h"
 #include "engine/store/store_reset.h"
 #include "engine/window/run_game.h"
 #include "engine/window/window_script.h"
+#include "localization/language_controller.h"
 
 int main(int argc, char** argv) {
   AppOptions options;
@@ -21,6 +23,12 @@ int main(int argc, char** argv) {
   engine::Log::SetConsole(true, false);
   engine::Log::SetFile((engine::DataFolders::UserDataFolder() / "murkhaven.log").string());
   engine::StoreReset(engine::DataFolders::UserDataFolder());
+  // A played game asks the system; runs that must repeat (headless, scripts) use the setting.
+  if (!options.deviceLanguage.empty()) engine::DeviceLanguage::SetSetting(options.deviceLanguage);
+  engine::DeviceLanguage::UseSystemLocale(options.deviceLanguage.empty() && !options.headless &&
+                                          options.runner.script.empty());
+  // Before the first scene, so that the first texts it creates are in the chosen language.
+  LanguageController::ChooseLanguage();
   if (options.headless) {
     // A bare run plays the first level; a script chooses its own scenes.
     if (options.runner.scene.empty() && options.runner.script.empty()) options.runner.scene = kFirstScene;

@@ -75,6 +75,9 @@ void PrintUsage(std::ostream& out) {
          "  --scene NAME        start in this scene (default " << kFirstScene << ")\n"
          "  --seed N            seed of the game's random numbers\n"
          "  --data DIR          folder for settings and saves (default $XDG_DATA_HOME/murkhaven)\n"
+         "  --device-language L the device's language at a first start, a locale (ja_JP.UTF-8) or a\n"
+         "                      name (Japanese); default: the system's locale in the window, English\n"
+         "                      headless and in scripts\n"
          "  --frames N          stop after N frames\n"
          "  --seconds S         stop after S seconds (simulated ones when headless)\n"
          "  --screenshot FILE   write the last frame as a PNG (with --frames, default 60;\n"
@@ -106,6 +109,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::ostream& err) {
     else if (a == "--scene") { if (!value(o.runner.scene)) return false; }
     else if (a == "--script") { if (!value(o.runner.script)) return false; }
     else if (a == "--data") { if (!value(o.dataDir)) return false; }
+    else if (a == "--device-language") { if (!value(o.deviceLanguage)) return false; }
     else if (a == "--fullscreen") o.fullscreen = true;
     else if (a == "--debug-view") o.debugView = true;
     else if (a == "--frame-times") o.frameTimes = true;

@@ -13,6 +13,7 @@ struct AppOptions {
   bool headless = false;
   bool help = false;
   std::string dataDir;
+  std::string deviceLanguage;  // a locale or language name; empty: the system's (window) or English
   engine::RunnerOptions runner;  // scene, seed, frames and seconds serve the window too
   // The window.
   bool fullscreen = false;

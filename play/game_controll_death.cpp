@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/time/time.h"
+#include "localization/localization_controller.h"
 #include "play/game_controll.h"
 #include "progression/money_system.h"
 #include "services/ads_system_varrel.h"
@@ -81,7 +82,7 @@ void GameControll::ReviveButton() {
     if (GameControll* gc = self.Get()) gc->Revive();
   });
   engine::RewardedVideo* video = ads->GetComponent<engine::RewardedVideo>();
-  if (!video || !video->showing) SayOnGameOver("No video can be shown right now. Try again in a moment.");
+  if (!video || !video->showing) SayOnGameOver(LocalizationController::Text("GamePlayScene", "NoVideo"));
 }
 
 void GameControll::ReviveGems() {
@@ -89,8 +90,8 @@ void GameControll::ReviveGems() {
   if (!money) return;
   if (!money->BuyItemGems(kReviveGemsPrice)) {
     Log::Message("Not enough gems to purchase the item.");
-    SayOnGameOver(engine::Format("Not enough gems: a revive costs {}, you have {}.", kReviveGemsPrice,
-                                 money->GetPlayerGems()));
+    SayOnGameOver(LocalizationController::Format("GamePlayScene", "NotEnoughGems",
+                                               {std::to_string(kReviveGemsPrice), std::to_string(money->GetPlayerGems())}));
     return;
   }
   Log::Message("Purchase successful!");

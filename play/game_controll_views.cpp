@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "localization/localization_controller.h"
 #include "play/game_controll.h"
 
 using engine::GameObject;
@@ -153,7 +154,7 @@ void GameControll::ShowVidecam(int index) {
   const Videcam& cam = m_videcams[index];
   SetShown(cam.m_camera, true, "m_camera of a security camera");
   if (engine::Text* t = m_videcamRoomNameText.Require("m_videcamRoomNameText"))
-    t->text = "Camera " + cam.m_cameraRoonName;
+    t->text = LocalizationController::Format("GamePlayScene", "CameraName", {cam.m_cameraRoonName});
 }
 
 void GameControll::SetSecurityCameras() {

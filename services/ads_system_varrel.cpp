@@ -6,6 +6,7 @@
 #include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 #include "engine/store/preference_store.h"
+#include "localization/localization_controller.h"
 
 MURK_REGISTER(ADS_System_Varrel)
 
@@ -88,6 +89,9 @@ void ADS_System_Varrel::OnShow_Reward(std::function<void()> callback) {
   Log::Message("Showing Reward");
   RewardedVideo* video = service_.Require("the rewarded-video service");
   if (video && video->IsAvailable()) {
+    video->panelTitle = LocalizationController::Text("Services", "SponsorTitle");
+    video->panelCountdown = LocalizationController::Text("Services", "SponsorCountdown");
+    video->panelSkip = LocalizationController::Text("Services", "SponsorSkip");
     video->Show();
   } else {
     Log::Message("No rewarded video is available");

@@ -10,6 +10,7 @@
 #include "engine/packages/localization_terms.h"
 #include "engine/scene/reflection_codecs.h"
 #include "engine/ui/button.h"
+#include "localization/localization_controller.h"
 #include "play/game_controll.h"
 #include "play/player_controller.h"
 
@@ -17,12 +18,12 @@ MURK_REGISTER(FeedbackSystem)
 
 namespace {
 
-enum class Source { Term, GameText, Fixed };
+enum class Source { Term, GameText };
 
 struct TipRow {
   std::string_view code;
   Source source;
-  std::string_view text;  // the term, or the fixed text
+  std::string_view text;  // the term, or the game text's "Section/Key[/SubKey]"
   float showTime;         // 0: the controller's tip time stays as it is
   bool oneShot;
 };
@@ -39,7 +40,7 @@ constexpr std::array kTips = {
     TipRow{"Level 2 PostChase", Source::Term, "Level2PostChase", 0, false},
     TipRow{"Level2 Back", Source::Term, "Level2Back", 0, false},
     TipRow{"Final", Source::Term, "LastLevel", 0, false},
-    TipRow{"WIFI", Source::Fixed, "Please connect to internet to watch rewarded ads", 0, false},
+    TipRow{"WIFI", Source::GameText, "GamePlayScene/Connect", 0, false},
 };
 
 const TipRow* FindTip(std::string_view code) {
@@ -51,11 +52,11 @@ const TipRow* FindTip(std::string_view code) {
 std::optional<std::string> TipText(const TipRow& row) {
   switch (row.source) {
     case Source::Term: return engine::LocalizationTerms::Translate(row.text);
-    case Source::Fixed: return std::string(row.text);
-    case Source::GameText:
-      // The game's own per-language text files are not part of the game yet.
-      engine::Log::Warning("FeedbackSystem: the game's text '{}' is not available; tip '{}' not shown", row.text, row.code);
-      return std::nullopt;
+    case Source::GameText: {
+      std::string text = LocalizationController::TextAt(row.text);
+      if (text.empty()) return std::nullopt;
+      return text;
+    }
   }
   return std::nullopt;
 }

@@ -127,7 +127,7 @@ void RewardedVideo::OpenPanel() {
   // Opaque: nothing of the game shows through, and it catches the taps behind it.
   backdrop->AddComponent<Panel>()->color = Color{0.05f, 0.05f, 0.06f, 1};
 
-  Label(Child("Title", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1200, 120}), "A word from our sponsor", 64);
+  Label(Child("Title", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1200, 120}), panelTitle, 64);
   countdown_ = Label(Child("Countdown", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {1200, 80}), "", 40);
 
   GameObject* skip = Child("Skip", root, {1, 1}, {1, 1}, {-180, -90}, {240, 100});
@@ -136,15 +136,19 @@ void RewardedVideo::OpenPanel() {
   skip->AddComponent<Button>()->onClick.AddListener([self] {
     if (RewardedVideo* v = self.Get()) v->Skip();
   });
-  Label(Child("Label", skip, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Skip", 40);
+  Label(Child("Label", skip, {0, 0}, {1, 1}, {0, 0}, {0, 0}), panelSkip, 40);
 
   panel_ = root;
   UpdateCountdown();
 }
 
 void RewardedVideo::UpdateCountdown() {
-  if (Text* t = countdown_.Get())
-    t->text = Format("Your reward in {} s", static_cast<int>(std::ceil(std::max(0.f, remaining_))));
+  if (Text* t = countdown_.Get()) {
+    std::string text = panelCountdown;
+    std::string seconds = std::to_string(static_cast<int>(std::ceil(std::max(0.f, remaining_))));
+    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, seconds);
+    t->text = text;
+  }
 }
 
 void RewardedVideo::ClosePanel() {

@@ -31,6 +31,10 @@ class RewardedVideo : public Component {
   MURK_FIELD(bool, showing) = false;
   MURK_FIELD(int, loadRequests) = 0;
   MURK_FIELD(int, rewardsGranted) = 0;
+  // The sponsor panel's texts, in the game's language (the game sets them); {0} is the seconds left.
+  MURK_FIELD(std::string, panelTitle) = "A word from our sponsor";
+  MURK_FIELD(std::string, panelCountdown) = "Your reward in {0} s";
+  MURK_FIELD(std::string, panelSkip) = "Skip";
 
   // Set once by the window host: showings put up the sponsor panel instead of ending at once.
   static inline bool sponsorPanel = false;

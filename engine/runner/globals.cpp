@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/base/log.h"
+#include "engine/device/device_language.h"
 #include "engine/render/quality_settings.h"
 #include "engine/time/time.h"
 
@@ -36,6 +37,13 @@ bool WholeNumber(const nlohmann::json& v, int& out, std::string& error) {
 
 const std::vector<RunnerGlobal>& RunnerGlobals() {
   static const std::vector<RunnerGlobal> globals = {
+      // The device's language as a first start reads it (a locale or a name).
+      {"Device.language", [] { return nlohmann::json(DeviceLanguage::Current()); },
+       [](const nlohmann::json& v, std::string& e) {
+         if (!v.is_string()) { e = "expected a locale or language name in quotes"; return false; }
+         DeviceLanguage::SetSetting(v.get<std::string>());
+         return true;
+       }},
       {"Time.timeScale", [] { return nlohmann::json(Time::timeScale()); },
        [](const nlohmann::json& v, std::string& e) {
          float f;

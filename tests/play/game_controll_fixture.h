@@ -17,6 +17,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "play/game_controll.h"
+#include "localization/localization_controller.h"
 #include "tests/engine/scene/content_fixture.h"
 
 class GameControllTest : public ContentFixture {
@@ -34,12 +35,17 @@ class GameControllTest : public ContentFixture {
     Write("scenes/LoadingScene.json", R"({"scene": "LoadingScene", "objects": []})");
     Write("scenes/LoadingScene_1.json", R"({"scene": "LoadingScene_1", "objects": []})");
     Write("scenes/MENU.json", R"({"scene": "MENU", "objects": []})");
+    LocalizationController::Reset();
+    Write("Localizations/English.json",
+          R"({"GamePlayScene": {"CameraName": "Camera {0}", "NoVideo": "No video now",
+                                "NotEnoughGems": "A revive costs {0}, you have {1}"}})");
     ASSERT_TRUE(engine::SceneManager::LoadScene("LoadingScene"));
     BuildPlayer();
     BuildController();
   }
 
   void TearDown() override {
+    LocalizationController::Reset();
     engine::AudioClips::Clear();
     engine::Time::Reset();
     ContentFixture::TearDown();

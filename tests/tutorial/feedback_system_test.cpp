@@ -2,6 +2,7 @@
 
 #include "engine/packages/localization_terms.h"
 #include "engine/ui/button.h"
+#include "localization/localization_controller.h"
 #include "tests/play/game_controll_fixture.h"
 
 namespace {
@@ -14,6 +15,9 @@ class FeedbackSystemTest : public GameControllTest {
     engine::LocalizationTerms::Reset();
     Write("terms/English.json", R"({"Hole": "Mind the hole", "Rope": "Climb the rope", "Level0Entry": "Welcome",
                                     "Level1Entry": "The offices"})");
+    LocalizationController::Reset();
+    Write("Localizations/English.json", R"({"GamePlayScene": {"Connect": "Go online for videos",
+                                                              "Baby": {"Wife": "Her voice"}}})");
     gc->m_TipShowTime = 3;
     button = engine::GameObject::Create("InteractButton")->AddComponent<engine::Button>();
     button->gameObject()->SetActive(false);
@@ -24,6 +28,7 @@ class FeedbackSystemTest : public GameControllTest {
   }
   void TearDown() override {
     engine::LocalizationTerms::Reset();
+    LocalizationController::Reset();
     GameControllTest::TearDown();
   }
 
@@ -68,7 +73,7 @@ TEST_F(FeedbackSystemTest, ShowTimesAndOneShotsFollowTheTable) {
   struct Case { const char* code; const char* text; float time; bool oneShot; };
   for (const Case& c : {Case{"Hole", "Mind the hole", 7, false}, Case{"Rope", "Climb the rope", 3, false},
                         Case{"Level 0 Entry", "Welcome", 6, true}, Case{"Level 1", "The offices", 3, true},
-                        Case{"WIFI", "Please connect to internet to watch rewarded ads", 3, false}}) {
+                        Case{"WIFI", "Go online for videos", 3, false}, Case{"Wife", "Her voice", 3, false}}) {
     gc->m_TipShowTime = 3;
     FeedbackSystem* f = Volume(c.code, false);
     f->OnTriggerEnter(body);
@@ -120,12 +125,13 @@ TEST_F(FeedbackSystemTest, AnInteractiveTipWaitsForTheInteractButton) {
 
 TEST_F(FeedbackSystemTest, TipsWithoutATextShowNothing) {
   gc->tipToShow = "before";
-  for (const char* code : {"Wife", "Treasure", ""}) {
+  Write("Localizations/English.json", R"({"GamePlayScene": {}})");
+  for (const char* code : {"Wife", "WIFI", "Treasure", ""}) {
     Volume(code, false)->OnTriggerEnter(body);
     EXPECT_EQ(TipLine(), "") << code;
     EXPECT_EQ(gc->tipToShow, "before") << code;
   }
-  EXPECT_TRUE(engine::Log::Contains("tip 'Wife' not shown"));
+  EXPECT_TRUE(engine::Log::Contains("no text at GamePlayScene/Baby/Wife"));
 }
 
 }  // namespace
