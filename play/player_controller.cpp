@@ -477,12 +477,18 @@ engine::Task PlayerController::SmilerJumpscare() {
   if (ScreenDamage* health = screenDamage.Require("PlayerController.screenDamage")) health->CurrentHealth(0);
 }
 
-void PlayerController::RunLifeDeath() { StartCoroutine(RunLifeJumpscare(), "RunLifeJumpscare"); }
+void PlayerController::RunLifeDeath() {
+  // A second kill volume touched during the scare must not start a second one.
+  if (runDeathPlaying_ || lockedByDying) return;
+  runDeathPlaying_ = true;
+  StartCoroutine(RunLifeJumpscare(), "RunLifeJumpscare");
+}
 
 engine::Task PlayerController::RunLifeJumpscare() {
   Show(jumpscareVideo, true);
   co_await engine::Wait(2);
   Show(jumpscareVideo, false);
+  runDeathPlaying_ = false;
   engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
 }
 

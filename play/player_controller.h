@@ -222,4 +222,5 @@ class PlayerController : public engine::Component {
   void SetBodyVelocityAnimator(float h, float v, float dt);
   float BodySpeed() const;
   void RequestReward(void (PlayerController::*callback)());
+  bool runDeathPlaying_ = false;
 };

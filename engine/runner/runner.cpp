@@ -162,6 +162,9 @@ Runner::Target Runner::ParseTarget(const std::string& text) {
     int index;
     const TypeInfo* type = typeOf(parts[i], index);
     if (!type) continue;
+    // An object named like a component type ("Duller") followed by a type reads as that object.
+    int nextIndex;
+    if (i == 0 && parts.size() >= 3 && typeOf(parts[1], nextIndex) && ScriptRefs::FindAnyObject(parts[0])) continue;
     std::string rest;
     for (size_t k = i + 1; k < parts.size(); ++k) rest += (k > i + 1 ? "." : "") + parts[k];
     std::vector<Component*> found;

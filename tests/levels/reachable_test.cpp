@@ -31,7 +31,7 @@ bool IsTarget(const GameObject& go, std::string& kind) {
     const std::string& type = c->Type().name;
     if (type == "PicturePaper") { kind = "paper"; return true; }
     if (items.count(type)) { kind = "item"; return true; }
-    if (type == "GoToLevel") { kind = "exit"; return true; }
+    if (type == "GoToLevel" || type == "Level2Teleport") { kind = "exit"; return true; }
   }
   // Papers placed before they carry their component: "PicturePaper1", "PicturePaper2", ...
   if (go.name.rfind("PicturePaper", 0) == 0 && go.name.size() > 12 && std::isdigit(static_cast<unsigned char>(go.name[12]))) {

@@ -48,6 +48,9 @@ TEST(ClipCatalogTest, HasEveryNameScenesUse) {
   for (const char* hunter : {"party_giggle_1", "party_giggle_2", "hound_bark", "duller_moan_1", "duller_moan_2",
                              "stealer_mimic_1", "stealer_mimic_2"})
     wanted.push_back(hunter);
+  for (const char* scare : {"jumpscare_shriek", "smiler_giggle", "bin_knock", "ceiling_crash", "kitty_meow", "kitty_hiss",
+                            "kitty_purr", "portal_hum"})
+    wanted.push_back(scare);
   for (const std::string& name : wanted) EXPECT_NE(FindClipRecipe(name), nullptr) << name;
   std::set<std::string_view> seen;
   for (const ClipRecipe& r : ClipCatalog()) EXPECT_TRUE(seen.insert(r.name).second) << "twice: " << r.name;
