@@ -8,6 +8,8 @@
 #include "engine/scene/world.h"
 #include "inventory/grab_item.h"
 #include "inventory/new_item_use.h"
+#include "inventory/pick_up.h"
+#include "engine/physics/physics.h"
 
 MURK_REGISTER(InventoryPlus::Inventory)
 
@@ -387,19 +389,40 @@ void Inventory::PlaceDropList() {
                          gameObject()->name);
     return;
   }
-  engine::GameObject* pickup = engine::Instantiate(pickupTemplate, who->transform().position(), engine::Quat::Identity());
+  engine::GameObject* pickup = engine::Instantiate(pickupTemplate, FeetOf(*who), engine::Quat::Identity());
+  PickUp* drop = pickup ? pickup->GetComponent<PickUp>() : nullptr;
   GrabItem* grab = pickup ? pickup->GetComponent<GrabItem>() : nullptr;
-  if (!grab) {
-    engine::Log::Warning("{}: the pickup template {} has no GrabItem; the dropped items stay in the drop list",
+  if (!drop && !grab) {
+    engine::Log::Warning("{}: the pickup template {} has neither PickUp nor GrabItem; the dropped items stay in the drop list",
                          gameObject()->name, pickupTemplate.name);
     if (pickup) engine::Destroy(pickup);
     return;
   }
   // The pickup gets copies: the stacks in the world are no longer the bag's.
-  grab->inventoryItems.clear();
-  for (const Stack& s : dropList)
-    if (s) grab->inventoryItems.push_back(*s);
+  if (drop) {
+    drop->ManageDrop(dropList, false);
+  } else {
+    grab->inventoryItems.clear();
+    for (const Stack& s : dropList)
+      if (s) grab->inventoryItems.push_back(*s);
+  }
   dropList.clear();
+}
+
+engine::Vec3 Inventory::FeetOf(const engine::GameObject& who) {
+  engine::Vec3 at = who.transform().position();
+  // Dropped things lie on the floor under the player, not in the air at his middle.
+  float nearest = 3.f;
+  bool found = false;
+  for (const engine::RaycastHit& hit :
+       engine::Physics::RaycastAll(at, {0, -1, 0}, nearest, engine::kAllLayers, engine::QueryTriggerInteraction::Ignore)) {
+    engine::GameObject* go = hit.gameObject();
+    if (!go || go == &who || go->transform().IsChildOf(&who.transform()) || hit.distance > nearest) continue;
+    nearest = hit.distance;
+    found = true;
+  }
+  if (found) return at + engine::Vec3{0, -nearest, 0};
+  return at;
 }
 
 void Inventory::DropExtra() {

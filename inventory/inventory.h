@@ -111,6 +111,7 @@ class Inventory : public Storage {
   void Register(const std::vector<engine::Ref<UISlot>>& widgets);
   void LogAdd(const Item& item, int count, int placed);
   void PlaceDropList();
+  static engine::Vec3 FeetOf(const engine::GameObject& who);
   void Debug(const std::string& line) const;
   void Play(const engine::Ref<engine::AudioSource>& source) const;
 };

@@ -83,6 +83,13 @@ void PlayerController::FixedUpdate() {
   if (engine::Rigidbody* body = rb.Get()) body->SetVelocity({currentVelocity.x, 0, currentVelocity.y});
 }
 
+Inventory* PlayerController::InventoryOf(engine::GameObject* player) {
+  if (!player) return nullptr;
+  if (auto* own = player->GetComponent<PlayerController>())
+    if (Inventory* bag = own->inventory.Get()) return bag;
+  return player->GetComponentInChildren<Inventory>(true);
+}
+
 void PlayerController::EnableController(bool enable) {
   if (!enable) targetVelocity = {};
   controllerEnabled = enable;

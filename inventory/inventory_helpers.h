@@ -67,6 +67,10 @@ class PlayerController : public engine::Component {
   void EnableController(bool enable);
   MURK_OP(EnableController)
 
+  // The bag of a player object: its own test player's, else the bag interface it carries (the
+  // first-person player holds the bag's screen among its children). Null when it has none.
+  static Inventory* InventoryOf(engine::GameObject* player);
+
   void Awake() override;
   void Update() override;
   void FixedUpdate() override;

@@ -1,6 +1,6 @@
 // The items' icons, painted by code once on first use: almond water, battery, radar, spinning
 // antenna, moth jelly, banana, luck charm, liquid pain, the key card of the key-item strip and the
-// photo that a read picture paper leaves in the corner.
+// photo that a read picture paper leaves in the corner, and the sack a pickup of mixed items shows.
 #include "engine/ui/draw/icon_painter.h"
 #include "engine/ui/draw/ui_sprites.h"
 
@@ -108,6 +108,15 @@ void Photo(RgbaImage& img) {
   PaintLayer(img, {0.15f, 0.14f, 0.1f, 1}, [](Vec2 p) { return InCapsule(p, {0.62f, 0.36f}, {0.62f, 0.5f}, 0.03f) || InCircle(p, {0.62f, 0.55f}, 0.035f); });
 }
 
+void Sack(RgbaImage& img) {
+  auto sack = [](Vec2 p) { return InCircle(p, {0.5f, 0.38f}, 0.3f) || InPolygon(p, {{0.36f, 0.6f}, {0.64f, 0.6f}, {0.58f, 0.78f}, {0.42f, 0.78f}}); };
+  PaintLayer(img, kOutline, [&](Vec2 p) { return sack(p) || sack({p.x, p.y - 0.02f}) || sack({p.x + 0.02f, p.y}) || sack({p.x - 0.02f, p.y}); });
+  PaintLayer(img, {0.62f, 0.5f, 0.32f, 1}, sack);
+  PaintLayer(img, {0.35f, 0.26f, 0.14f, 1}, [](Vec2 p) { return InBox(p, {0.38f, 0.68f}, {0.62f, 0.73f}, 0.02f); });
+  PaintLayer(img, {0.5f, 0.4f, 0.24f, 1}, [](Vec2 p) { return InPolygon(p, {{0.42f, 0.78f}, {0.5f, 0.9f}, {0.58f, 0.78f}}); });
+  PaintLayer(img, {1, 1, 1, 0.25f}, [](Vec2 p) { return InCircle(p, {0.38f, 0.42f}, 0.07f); });
+}
+
 const bool kRegistered = [] {
   engine::UISprites::Register("item_almond_water", AlmondWater);
   engine::UISprites::Register("item_battery", BatteryCell);
@@ -119,6 +128,7 @@ const bool kRegistered = [] {
   engine::UISprites::Register("item_liquid_pain", LiquidPain);
   engine::UISprites::Register("item_key", KeyCard);
   engine::UISprites::Register("item_photo", Photo);
+  engine::UISprites::Register("item_bag", Sack);
   return true;
 }();
 

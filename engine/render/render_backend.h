@@ -14,6 +14,7 @@ class Camera;
 class Light;
 class Renderer;
 class TextMesh;
+class SpriteRenderer;
 class PostProcessVolume;
 class CellVisibility;
 struct LevelGeometry;
@@ -35,6 +36,7 @@ struct RenderFrame {
   std::vector<Light*> lights;
   std::vector<Renderer*> renderers;  // every enabled renderer
   std::vector<TextMesh*> texts;
+  std::vector<SpriteRenderer*> sprites;
   PostProcessVolume* volume = nullptr;  // the one in force, or null
   std::vector<const LevelGeometry*> geometry;  // of the loaded scenes
 };

@@ -7,6 +7,7 @@
 #include "engine/render/light.h"
 #include "engine/render/post_process_volume.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/level_geometry.h"
 #include "engine/time/time.h"
@@ -48,6 +49,7 @@ RenderFrame RenderSystem::BuildFrame() {
   f.lights = lights.Snapshot();
   f.renderers = renderers.Snapshot();
   f.texts = texts.Snapshot();
+  f.sprites = sprites.Snapshot();
   f.volume = PostProcessVolume::Current();
   for (auto& s : World::Get().Scenes())
     if (s->geometry) f.geometry.push_back(s->geometry.get());
@@ -99,6 +101,7 @@ void RenderSystem::OnReset() {
   lights.Clear();
   renderers.Clear();
   texts.Clear();
+  sprites.Clear();
   volumes.Clear();
 }
 

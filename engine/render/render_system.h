@@ -1,5 +1,5 @@
 #pragma once
-// Keeps the enabled cameras, lights, renderers, texts and volumes, and after LateUpdate builds the
+// Keeps the enabled cameras, lights, renderers, texts, sprites and volumes, and after LateUpdate builds the
 // frame (culling per camera, running the cameras' image effects) for the backend.
 #include <memory>
 
@@ -20,6 +20,7 @@ class RenderSystem : public System {
   ComponentList<Light> lights;
   ComponentList<Renderer> renderers;
   ComponentList<TextMesh> texts;
+  ComponentList<SpriteRenderer> sprites;
   ComponentList<PostProcessVolume> volumes;
 
   RenderBackend& backend() { return *backend_; }

@@ -125,6 +125,14 @@ Runner::Target Runner::ParseTarget(const std::string& text) {
       else cur += c;
     }
     parts.push_back(cur);
+    // Namespaced types keep their dot: "InventoryPlus.Chest" is one part.
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+      if (parts[i].find('#') != std::string::npos) continue;
+      std::string joined = parts[i] + "." + parts[i + 1];
+      if (!TypeRegistry::Find(joined.substr(0, joined.find('#')))) continue;
+      parts[i] = joined;
+      parts.erase(parts.begin() + static_cast<long>(i) + 1);
+    }
   }
   auto typeOf = [](const std::string& p, int& index) -> const TypeInfo* {
     std::string name = p;

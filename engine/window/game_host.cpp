@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw/dropdown_list.h"
+#include "engine/ui/draw/ui_sprites.h"
 #include "engine/window/debug_view.h"
 #include "engine/window/screenshot.h"
 #include "engine/window/world_text.h"
@@ -76,6 +77,10 @@ bool GameHost::Open(const WindowSettings& settings, std::string& error) {
     return false;
   }
   renderer_->SetTextRasterizer(WorldTextRasterizer(ui_->fonts()));
+  renderer_->SetSpriteSource([](const std::string& name) {
+    const RgbaImage* img = UISprites::Get(name);
+    return img && !img->empty() ? SpritePixels{img->width, img->height, img->pixels.data()} : SpritePixels{};
+  });
   devices_.SetPressFilter([](Vec2 p) { return PressOpenDropdownList(p); });
   DeviceRouter::DeclareButtons();
   SDL_StopTextInput();  // no text fields: keys are keys, and no input-method window pops up

@@ -62,8 +62,10 @@ class BagFixture : public ContentFixture {
   }
 
   // grid: one entry per grid slot, the category it is reserved for or "" for none.
-  void Load(const std::vector<std::string>& grid, int hotbar, Json bagFields = Json::object()) {
-    Json objects = Json::array();
+  // extra: more objects for the scene (chests, pickups, a player).
+  void Load(const std::vector<std::string>& grid, int hotbar, Json bagFields = Json::object(),
+            Json extra = Json::array()) {
+    Json objects = extra;
     Json gridRefs = Json::array(), hotbarRefs = Json::array();
     for (size_t i = 0; i < grid.size(); ++i) {
       std::string n = "G" + std::to_string(i);

@@ -11,6 +11,7 @@
 #include "engine/render/gl/gl_framebuffer.h"
 #include "engine/render/gl/gl_post_pass.h"
 #include "engine/render/gl/gl_scene_pass.h"
+#include "engine/render/gl/gl_sprite_pass.h"
 #include "engine/render/gl/gl_text_pass.h"
 #include "engine/render/gl/render_environment.h"
 #include "engine/render/gl/render_quality.h"
@@ -25,6 +26,7 @@ struct GLRenderer::Impl {
   GlPostPass post;
   GlDebugPass debug;
   GlTextPass text;
+  GlSpritePass sprites;
   GlFramebuffer hdr, output, scratch;
 };
 
@@ -66,7 +68,7 @@ bool GLRenderer::Init(std::string& error) {
     return false;
   }
   if (!impl_->scene.Init(error) || !impl_->post.Init(error) || !impl_->debug.Init(error) ||
-      !impl_->text.Init(error)) {
+      !impl_->text.Init(error) || !impl_->sprites.Init(error)) {
     Log::Error("GLRenderer: {}", error);
     return false;
   }
@@ -79,6 +81,7 @@ bool GLRenderer::Init(std::string& error) {
 }
 
 void GLRenderer::SetTextRasterizer(TextRasterizer r) { impl_->text.SetRasterizer(std::move(r)); }
+void GLRenderer::SetSpriteSource(SpriteSource s) { impl_->sprites.SetSource(std::move(s)); }
 void GLRenderer::SetMaxLightsPerObject(int n) { maxLights_ = std::clamp(n, 1, kMaxObjectLights); }
 void GLRenderer::SetLevelChunkSize(float metres) { impl_->scene.chunkSize = std::max(1.f, metres); }
 
@@ -104,6 +107,7 @@ void GLRenderer::Render(const RenderFrame& frame) {
   PostSettings post = LimitedBy(quality, PostSettingsFrom(frame.volume));
   g.scene.maxLights = std::min(maxLights_, quality.lightsPerObject);
   g.text.Sync(frame.texts);
+  g.sprites.Sync(frame.sprites);
 
   g.output.Bind();
   glDisable(GL_SCISSOR_TEST);
@@ -123,6 +127,7 @@ void GLRenderer::Render(const RenderFrame& frame) {
     Clear(*view.camera, env);
     g.scene.Draw(view, frame, lights, env, time);
     g.text.Draw(view, frame.texts);
+    g.sprites.Draw(view, frame.sprites);
     glDisable(GL_SCISSOR_TEST);
     g.post.Apply(g.hdr, sr, g.output, r, post, time);
     g.post.ApplyImageEffects(view.imageEffects, g.output, g.scratch, r, g.scene.textures, time);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/gl/debug_lines.h"
+#include "engine/render/gl/gl_sprite_pass.h"
 #include "engine/render/gl/gl_text_pass.h"
 #include "engine/render/render_backend.h"
 
@@ -47,6 +48,8 @@ class GLRenderer : public RenderBackend {
   bool debugView() const { return debugView_; }
   // Draws the glyphs of world texts (TextMesh); the window installs one made from its fonts.
   void SetTextRasterizer(TextRasterizer r);
+  // Gives the pictures of world sprites (SpriteRenderer); the window installs the widgets' sprites.
+  void SetSpriteSource(SpriteSource s);
   // Lights per draw (1 to 8); the quality level may allow fewer (render_quality.h).
   void SetMaxLightsPerObject(int n);
   // Side in metres of the pieces level geometry is cut into for lighting; applies to levels uploaded later.

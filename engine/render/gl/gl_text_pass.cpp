@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/render/gl/gl_quad.h"
 #include "engine/render/gl/light_selection.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/text_mesh.h"
@@ -58,14 +59,7 @@ GlTextPass::~GlTextPass() {
 bool GlTextPass::Init(std::string& error) {
   if (!program_.Build(kTextVertex, kTextFragment, error)) return false;
   const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-  glBindVertexArray(0);
+  MakeQuad(vao_, vbo_, corners);
   return true;
 }
 
@@ -95,15 +89,7 @@ GlTextPass::Entry* GlTextPass::EntryFor(const TextMesh& t) {
       e.width = e.height = 0;
       return nullptr;
     }
-    if (!e.texture) glGenTextures(1, &e.texture);
-    glBindTexture(GL_TEXTURE_2D, e.texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    UploadRgba(e.texture, img.width, img.height, img.rgba.data());
     e.width = img.width;
     e.height = img.height;
     e.pixelSize = pixelSize;

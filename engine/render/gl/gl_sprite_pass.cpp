@@ -1,0 +1,115 @@
+#include "engine/render/gl/gl_sprite_pass.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_quad.h"
+#include "engine/render/gl/light_selection.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace engine {
+
+namespace {
+
+const char* const kSpriteVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;  // -1..1 across the quad
+uniform mat4 uViewProjection;
+uniform vec3 uCenter, uRight, uUp;
+out vec2 vUv;
+void main() {
+  vUv = vec2(aCorner.x * 0.5 + 0.5, 0.5 - aCorner.y * 0.5);
+  gl_Position = uViewProjection * vec4(uCenter + aCorner.x * uRight + aCorner.y * uUp, 1.0);
+}
+)";
+
+const char* const kSpriteFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uPicture;
+uniform vec4 uColor;  // linear
+out vec4 fragColor;
+void main() {
+  vec4 t = texture(uPicture, vUv);
+  fragColor = vec4(pow(t.rgb, vec3(2.2)) * uColor.rgb, t.a * uColor.a);
+  if (fragColor.a < 0.02) discard;
+}
+)";
+
+}  // namespace
+
+GlSpritePass::~GlSpritePass() {
+  for (auto& [name, e] : entries_)
+    if (e.texture) glDeleteTextures(1, &e.texture);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool GlSpritePass::Init(std::string& error) {
+  if (!program_.Build(kSpriteVertex, kSpriteFragment, error)) return false;
+  const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+  MakeQuad(vao_, vbo_, corners);
+  return true;
+}
+
+void GlSpritePass::Sync(const std::vector<SpriteRenderer*>& sprites) {
+  ++frame_;
+  for (SpriteRenderer* s : sprites)
+    if (s && !s->sprite.empty())
+      if (auto it = entries_.find(s->sprite.name); it != entries_.end()) it->second.seen = frame_;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.seen == frame_ || it->second.seen == 0) { ++it; continue; }
+    if (it->second.texture) glDeleteTextures(1, &it->second.texture);
+    it = entries_.erase(it);
+  }
+}
+
+GlSpritePass::Entry* GlSpritePass::EntryFor(const std::string& name) {
+  auto [it, fresh] = entries_.try_emplace(name);
+  Entry& e = it->second;
+  e.seen = frame_;
+  if (!fresh) return e.missing ? nullptr : &e;
+  SpritePixels px = source_ ? source_(name) : SpritePixels{};
+  if (!px.rgba || px.width <= 0 || px.height <= 0) {
+    e.missing = true;
+    return nullptr;
+  }
+  UploadRgba(e.texture, px.width, px.height, px.rgba);
+  e.aspect = static_cast<float>(px.width) / static_cast<float>(px.height);
+  ++uploads;
+  return &e;
+}
+
+void GlSpritePass::Draw(const CameraView& view, const std::vector<SpriteRenderer*>& sprites) {
+  if (sprites.empty() || !vao_ || !view.camera) return;
+  const Transform& eye = view.camera->transform();
+  Vec3 right = eye.right(), up = eye.up();
+  program_.Use();
+  program_.Set("uPicture", 0);
+  program_.Set("uViewProjection", view.projection * view.view);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(vao_);
+  for (SpriteRenderer* s : sprites) {
+    if (!s || s->sprite.empty() || s->size <= 0 || !view.camera->cullingMask.Contains(s->gameObject()->layer)) continue;
+    Entry* e = EntryFor(s->sprite.name);
+    if (!e) continue;
+    SpriteQuad q = FacingQuad(s->transform().position(), right, up, s->size, e->aspect);
+    Vec3 lin = LinearRgb(s->color);
+    program_.Set("uCenter", q.center);
+    program_.Set("uRight", q.right);
+    program_.Set("uUp", q.up);
+    program_.Set("uColor", Vec4{lin.x, lin.y, lin.z, std::clamp(s->color.a, 0.f, 1.f)});
+    glBindTexture(GL_TEXTURE_2D, e->texture);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Sprites in the world (SpriteRenderer): one quad each, turned to the camera, textured with the
+// named picture. The pictures come from a source the window installs (the widgets' sprites), so
+// the renderer paints none itself; a name the source does not know is skipped. Each picture is
+// uploaded once and kept while some sprite shows it.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/gl/gl_program.h"
+
+namespace engine {
+
+class SpriteRenderer;
+struct CameraView;
+
+// A picture's pixels: RGBA8 display colours, rows from the top; null when the name is unknown.
+struct SpritePixels {
+  int width = 0, height = 0;
+  const uint8_t* rgba = nullptr;
+};
+using SpriteSource = std::function<SpritePixels(const std::string& name)>;
+
+class GlSpritePass {
+ public:
+  GlSpritePass() = default;
+  ~GlSpritePass();
+  GlSpritePass(const GlSpritePass&) = delete;
+  GlSpritePass& operator=(const GlSpritePass&) = delete;
+
+  bool Init(std::string& error);
+  void SetSource(SpriteSource s) { source_ = std::move(s); }
+  // Frees the pictures no sprite of this frame shows; call once a frame before Draw.
+  void Sync(const std::vector<SpriteRenderer*>& sprites);
+  // Into the bound HDR target, blended and hidden by nearer surfaces.
+  void Draw(const CameraView& view, const std::vector<SpriteRenderer*>& sprites);
+
+  int uploads = 0;
+
+ private:
+  struct Entry {
+    GLuint texture = 0;
+    float aspect = 1;  // width over height
+    int64_t seen = 0;
+    bool missing = false;
+  };
+  Entry* EntryFor(const std::string& name);
+
+  SpriteSource source_;
+  GlProgram program_;
+  GLuint vao_ = 0, vbo_ = 0;
+  std::map<std::string, Entry, std::less<>> entries_;
+  int64_t frame_ = 0;
+};
+
+}  // namespace engine
