@@ -56,7 +56,20 @@ PixelImage MakeWaterNormal(uint32_t seed, int size) {
   return img;
 }
 
+// Bright threads where two warped noise fields cross their middle values: the light that ripples
+// focus on the floor of a pool.
+PixelImage MakeCaustics(uint32_t seed, int size) {
+  TileNoise n(seed);
+  return Paint(size, size, [&](float u, float v) {
+    float w = n.Fbm(u, v, 3, 2);
+    float r = 1.f - std::abs(2.f * n.Fbm(u + 0.2f * w, v + 0.2f * w, 5, 3) - 1.f);
+    float g = std::pow(r, 6.f);
+    return Color{g, g, g, 1};
+  });
+}
+
 const TextureRecipe kTextures[] = {
+    {"caustics", MakeCaustics, 256},
     {"tile", MakePoolTiles, 256},
     {"water", MakeWater, 256},
     {"water_normal", MakeWaterNormal, 256},  // a tangent-space normal map (x right, y down the image, z out)

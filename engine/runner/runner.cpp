@@ -303,6 +303,8 @@ Json Runner::ReadPath(const Target& t, std::string& label) {
   size_t end = path.find_first_of(".[");
   std::string field = path.substr(0, end);
   const FieldInfo* f = t.component->Type().FindField(field);
+  // Whether a component is switched on is not one of its fields, but scripts check it as one.
+  if (!f && path == "enabled") return t.component->enabled();
   if (!f) throw ScriptError{t.component->Type().name + " has no field '" + field + "'"};
   Json v = f->write(static_cast<const void*>(t.component), nullptr);
   return Walk(std::move(v), end == std::string::npos ? "" : path.substr(end), label);

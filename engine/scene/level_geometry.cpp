@@ -9,19 +9,20 @@
 namespace engine {
 namespace {
 
-enum class CellKind { Void, Wall, Floor, Door, Low };
+enum class CellKind { Void, Wall, Floor, Door, Low, Pool };
 
 struct LegendEntry {
   CellKind kind = CellKind::Void;
   std::string floor, ceiling, wall, frame;  // frame: a doorway's trim, the wall's material unless named
   float ceilingHeight = -1;  // low passages
+  float depth = 1;           // pools: how far the basin's floor lies below the level's floor
   bool marker = false;
 };
 
 bool ParseKind(const std::string& s, CellKind& k) {
   static const std::map<std::string, CellKind> kinds = {
       {"void", CellKind::Void}, {"wall", CellKind::Wall}, {"floor", CellKind::Floor},
-      {"door", CellKind::Door}, {"doorway", CellKind::Door}, {"low", CellKind::Low}};
+      {"door", CellKind::Door}, {"doorway", CellKind::Door}, {"low", CellKind::Low}, {"pool", CellKind::Pool}};
   auto it = kinds.find(s);
   if (it == kinds.end()) return false;
   k = it->second;
@@ -161,7 +162,7 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
         LegendEntry e;
         e.wall = defWall; e.floor = defFloor; e.ceiling = defCeiling;
         if (v.is_string()) {
-          if (!ParseKind(v.get<std::string>(), e.kind)) { err(place, "unknown kind '" + v.get<std::string>() + "' (wall, floor, door, low, void)"); continue; }
+          if (!ParseKind(v.get<std::string>(), e.kind)) { err(place, "unknown kind '" + v.get<std::string>() + "' (wall, floor, door, low, pool, void)"); continue; }
         } else if (v.is_object()) {
           for (auto& [fk, fv] : v.items()) {
             if (fk == "kind" && fv.is_string()) {
@@ -171,6 +172,9 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
             } else if (fk == "ceilingHeight" && fv.is_number()) {
               std::string why;
               if (!SaneNumber(fv, kMaxCellSize, e.ceilingHeight, why)) err(place + ".ceilingHeight", why);
+            } else if (fk == "depth" && fv.is_number()) {
+              std::string why;
+              if (!SaneNumber(fv, kMaxCellSize, e.depth, why) || e.depth <= 0) err(place + ".depth", why.empty() ? "expected a positive depth" : why);
             } else if (fk == "marker" && fv.is_boolean()) {
               e.marker = fv.get<bool>();
             } else {
@@ -302,6 +306,26 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
           float h = e.ceilingHeight > 0 ? std::min(e.ceilingHeight, out.height) : lowHeight;
           slabAt(-slab, 0, e.floor, "floor");
           slabAt(h, out.height + slab, e.ceiling, "ceiling");
+          break;
+        }
+        case CellKind::Pool: {
+          // A basin sunk into the floor, lined with the wall material wherever it meets a cell that is
+          // not the same pool.
+          slabAt(-e.depth - slab, -e.depth, e.floor, "floor");
+          slabAt(out.height, out.height + slab, e.ceiling, "ceiling");
+          const float lining = 0.1f;
+          for (size_t k = c; k < end; ++k) {
+            float a0 = out.origin.x + static_cast<float>(k) * out.cell, a1 = a0 + out.cell;
+            auto same = [&](int dr, int dc) {
+              int rr = static_cast<int>(r) + dr, cc = static_cast<int>(k) + dc;
+              return rr >= 0 && cc >= 0 && static_cast<size_t>(rr) < rows.size() && static_cast<size_t>(cc) < rows[rr].size() &&
+                     rows[rr][cc] == row[c];
+            };
+            if (!same(-1, 0)) box({a0, y - e.depth, z0}, {a1, y, z0 + lining}, e.wall, "wall");
+            if (!same(1, 0)) box({a0, y - e.depth, z1 - lining}, {a1, y, z1}, e.wall, "wall");
+            if (!same(0, -1)) box({a0, y - e.depth, z0}, {a0 + lining, y, z1}, e.wall, "wall");
+            if (!same(0, 1)) box({a1 - lining, y - e.depth, z0}, {a1, y, z1}, e.wall, "wall");
+          }
           break;
         }
       }

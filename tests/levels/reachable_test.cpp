@@ -1,7 +1,7 @@
 // Every picture paper, item and exit of every level can be reached on foot from where the player
 // starts: the walkable mesh of a crouching player leads to a spot within arm's reach, and nothing solid stands between the
-// player's eyes there and the thing (a paper inside a wall is not reachable). Stairs carry the walk on
-// to where they lead.
+// player's eyes there and the thing (a paper inside a wall is not reachable). Stairs and the rope's
+// climb-down spots carry the walk on to where they lead.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/physics/collider_components.h"
 #include "engine/physics/physics.h"
+#include "levels/rope.h"
 #include "play/stair_system.h"
 #include "tests/engine/scene/content_fixture.h"
 #include "tests/source_content.h"
@@ -133,20 +134,23 @@ TEST_F(ReachableTest, EveryPaperItemAndExitOfEveryLevelCanBeReached) {
     ASSERT_TRUE(mesh.SamplePosition(player->transform().position(), 2.f)) << "the player starts off the walkable mesh";
     std::vector<Vec3> starts = {*mesh.SamplePosition(player->transform().position(), 2.f)};
 
-    std::vector<GameObject*> targets, stairs;
+    std::vector<GameObject*> targets;
+    std::vector<std::pair<GameObject*, GameObject*>> stairs;  // where one is taken, where it leads
     std::map<GameObject*, std::string> kinds;
     engine::World::Get().ForEachObject([&](GameObject* go) {
       std::string kind;
       if (IsTarget(*go, kind)) { targets.push_back(go); kinds[go] = kind; }
-      if (go->GetComponent<StairSystem>()) stairs.push_back(go);
+      if (auto* s = go->GetComponent<StairSystem>()) stairs.emplace_back(go, s->positionToGo.Get());
+      // The rope's spots are laid out inactive; each one may be where the climb begins.
+      if (auto* r = go->GetComponent<rope>()) stairs.emplace_back(go, r->goToRope.Get());
     });
     // A stair that can be walked to takes the player on to where it leads.
     for (bool grew = true; grew;) {
       grew = false;
       for (auto it = stairs.begin(); it != stairs.end();) {
-        GameObject* to = (*it)->GetComponent<StairSystem>()->positionToGo.Get();
+        GameObject* to = it->second;
         std::optional<Vec3> landing = to ? mesh.SamplePosition(to->transform().position(), 2.f) : std::nullopt;
-        if (landing && Reachable(starts, **it)) {
+        if (landing && Reachable(starts, *it->first)) {
           starts.push_back(*landing);
           it = stairs.erase(it);
           grew = true;

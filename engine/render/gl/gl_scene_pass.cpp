@@ -36,22 +36,27 @@ float Determinant3(const Mat4& m) {
 
 Vec3 Linear(Color c) { return LinearRgb(c); }
 
-enum LitFeature : unsigned { kScroll = 1, kNormalMap = 2, kEmissionMap = 4, kGlossy = 8, kTwoSided = 16 };
-const char* const kLitFeatureNames[] = {"SCROLL", "NORMAL_MAP", "EMISSION_MAP", "GLOSSY", "TWO_SIDED"};
+enum LitFeature : unsigned {
+  kScroll = 1, kNormalMap = 2, kEmissionMap = 4, kGlossy = 8, kTwoSided = 16, kWater = 32, kCaustics = 64
+};
+const char* const kLitFeatureNames[] = {"SCROLL", "NORMAL_MAP", "EMISSION_MAP", "GLOSSY", "TWO_SIDED", "WATER", "CAUSTICS"};
+constexpr unsigned kFeatureBits = 7;
+bool IsWater(const Material& m) { return m.shader.find("Water") != std::string::npos; }
 // Below this gloss the highlight is too faint to pay for.
 constexpr float kGlossyFrom = 0.2f;
 }  // namespace
 
 // A variant's key: the feature bits, then the directional, spot and point light counts.
 unsigned VariantKey(unsigned features, int directionals, int spots, int points) {
-  return features | static_cast<unsigned>(directionals) << 5 | static_cast<unsigned>(spots) << 9 |
-         static_cast<unsigned>(points) << 13;
+  return features | static_cast<unsigned>(directionals) << kFeatureBits |
+         static_cast<unsigned>(spots) << (kFeatureBits + 4) | static_cast<unsigned>(points) << (kFeatureBits + 8);
 }
 
 bool GlScenePass::Init(std::string& error) {
   // The plainest and the fullest variants: if these compile, every mix of features does.
   return ProgramFor(VariantKey(0, 0, 0, 0), &error) &&
-         ProgramFor(VariantKey(kScroll | kNormalMap | kEmissionMap | kGlossy | kTwoSided, 1, 1, 6), &error);
+         ProgramFor(VariantKey(kScroll | kNormalMap | kEmissionMap | kGlossy | kTwoSided | kCaustics, 1, 1, 6), &error) &&
+         ProgramFor(VariantKey(kScroll | kNormalMap | kGlossy | kTwoSided | kWater, 1, 1, 6), &error);
 }
 
 GlScenePass::Variant* GlScenePass::ProgramFor(unsigned key, std::string* error) {
@@ -59,11 +64,11 @@ GlScenePass::Variant* GlScenePass::ProgramFor(unsigned key, std::string* error) 
   if (!v) {
     v = std::make_unique<Variant>();
     std::vector<std::string> defines;
-    for (unsigned bit = 0; bit < 5; ++bit)
+    for (unsigned bit = 0; bit < kFeatureBits; ++bit)
       if (key & (1u << bit)) defines.emplace_back(kLitFeatureNames[bit]);
-    defines.push_back("DIRECTIONALS " + std::to_string((key >> 5) & 15u));
-    defines.push_back("SPOTS " + std::to_string((key >> 9) & 15u));
-    defines.push_back("POINTS " + std::to_string((key >> 13) & 15u));
+    defines.push_back("DIRECTIONALS " + std::to_string((key >> kFeatureBits) & 15u));
+    defines.push_back("SPOTS " + std::to_string((key >> (kFeatureBits + 4)) & 15u));
+    defines.push_back("POINTS " + std::to_string((key >> (kFeatureBits + 8)) & 15u));
     std::string source = shaders::Compose(shaders::kLitFragment, defines), why;
     if (!v->program.Build(shaders::kLitVertex, source.c_str(), why)) {
       v->failed = true;
@@ -77,7 +82,7 @@ GlScenePass::Variant* GlScenePass::ProgramFor(unsigned key, std::string* error) 
               p.Location("uNormalMatrix"), p.Location("uUvTransform"), p.Location("uColor"),
               p.Location("uEmission"), p.Location("uGloss"), p.Location("uScroll"),
               p.Location("uLightPosition[0]"), p.Location("uLightRadiance[0]"), p.Location("uLightDirection[0]"),
-              p.Location("uLightCone[0]")};
+              p.Location("uLightCone[0]"), p.Location("uCaustics"), p.Location("uTime"), p.Location("uWaterLevel")};
     }
   }
   if (v->failed) return nullptr;
@@ -93,6 +98,7 @@ GlScenePass::Variant* GlScenePass::ProgramFor(unsigned key, std::string* error) 
     GlProgram::Set(u.albedo, 0);
     GlProgram::Set(u.emissionMap, 1);
     GlProgram::Set(u.normalMap, 2);
+    if (u.caustics >= 0) GlProgram::Set(u.caustics, 3);
   }
   return v.get();
 }
@@ -201,6 +207,9 @@ void GlScenePass::DrawItemNow(const DrawItem& item, const std::vector<FrameLight
   if (!emissionMap.empty() && emission.SqrLength() > 0) features |= kEmissionMap;
   if (gloss >= kGlossyFrom) features |= kGlossy;
   if (transparent) features |= kTwoSided;
+  float caustics = m.HasProperty("_Caustics") ? m.GetFloat("_Caustics") : 0.f;
+  if (IsWater(m)) features |= kWater | kGlossy;
+  if (caustics > 0) features |= kCaustics;
 
   SelectLights(lights, item.bounds, item.layer, std::min(maxLights, kMaxObjectLights), picked_);
   int counts[3] = {0, 0, 0};  // directional, spot, point: the order SelectLights gives them in
@@ -234,6 +243,12 @@ void GlScenePass::DrawItemNow(const DrawItem& item, const std::vector<FrameLight
   if (features & kNormalMap) {
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, textures.Get(bump.name, false));
+  }
+  if (features & kCaustics) {
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, textures.Get("caustics"));
+    GlProgram::Set(u.time, static_cast<float>(std::fmod(static_cast<double>(time), 3600.0)));
+    GlProgram::Set(u.waterLevel, Vec2{m.GetFloat("_WaterLevel"), caustics});
   }
 
   Vec4 pos[kMaxObjectLights], rad[kMaxObjectLights], dir[kMaxObjectLights], cone[kMaxObjectLights];

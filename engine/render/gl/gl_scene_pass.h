@@ -58,6 +58,7 @@ class GlScenePass {
     GLint viewProjection, cameraPosition, ambient, fogColor, fogDensity, albedo, emissionMap, normalMap;
     GLint model, normalMatrix, uvTransform, color, emission, gloss, scroll;
     GLint lightPosition, lightRadiance, lightDirection, lightCone;
+    GLint caustics, time, waterLevel;
   };
   // One compiled variant of the lit program, and the frame its per-camera uniforms were last set in.
   struct Variant {

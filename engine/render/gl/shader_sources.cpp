@@ -50,6 +50,11 @@ uniform vec4 uLightPosition[MAX_LIGHTS];   // xyz, 1 / range squared
 uniform vec4 uLightRadiance[MAX_LIGHTS];   // linear rgb times intensity
 uniform vec4 uLightDirection[MAX_LIGHTS];  // where it shines, cosine of the cone's outer edge
 uniform vec4 uLightCone[MAX_LIGHTS];       // cosine of the inner edge
+#ifdef CAUSTICS
+uniform sampler2D uCaustics;
+uniform float uTime;
+uniform vec2 uWaterLevel;  // the surface's height above this one, the caustics' strength
+#endif
 
 #ifdef NORMAL_MAP
 // A normal map without stored tangents: the frame comes from the screen derivatives of position and uv.
@@ -88,7 +93,13 @@ void main() {
 #ifdef TWO_SIDED
   if (!gl_FrontFacing) n = -n;
 #endif
-#ifdef NORMAL_MAP
+#if defined(WATER) && defined(NORMAL_MAP)
+  // Two ripple layers in world metres drift across each other, however large the sheet is.
+  vec2 wuv = vWorld.xz * 0.21;
+  vec3 m1 = texture(uNormalMap, wuv + uScroll).xyz * 2.0 - 1.0;
+  vec3 m2 = texture(uNormalMap, wuv * 1.63 - uScroll * 1.4 + 0.37).xyz * 2.0 - 1.0;
+  n = normalize(n + vec3(m1.x + m2.x, 0.0, m1.y + m2.y) * 0.32);
+#elif defined(NORMAL_MAP)
   vec3 m = texture(uNormalMap, uv).xyz * 2.0 - 1.0;
 #ifdef SCROLL
   m = normalize(m + texture(uNormalMap, uv2).xyz * 2.0 - 1.0);
@@ -125,6 +136,22 @@ void main() {
     SHADE(uLightRadiance[i].rgb, l, f)
   }
 #endif
+#ifdef CAUSTICS
+  // Under water: the surface's ripples focus light into moving threads, and the water tints what
+  // lies deeper.
+  float under = uWaterLevel.x - vWorld.y;
+  vec3 tint = vec3(1.0);
+  if (under > 0.0) {
+    vec2 p = abs(n.y) > 0.5 ? vWorld.xz : (abs(n.x) > 0.5 ? vWorld.zy : vWorld.xy);
+    float a = texture(uCaustics, p * 0.31 + vec2(0.031, 0.017) * uTime).r;
+    float b = texture(uCaustics, p * 0.37 - vec2(0.023, -0.029) * uTime).r;
+    float c = min(a, b);
+    float fade = smoothstep(0.0, 0.12, under) * exp(-under * 0.09);
+    diffuse += (diffuse + vec3(0.5, 0.62, 0.6)) * (c * c * 2.4 * uWaterLevel.y * fade);
+    tint = mix(vec3(0.55, 0.82, 0.86), vec3(1.0), exp(-under * 0.35));
+  }
+  diffuse *= tint;
+#endif
   vec3 color = albedo.rgb * diffuse + uEmission;
 #ifdef EMISSION_MAP
   color = albedo.rgb * diffuse + uEmission * texture(uEmissionMap, uv).rgb;
@@ -132,9 +159,20 @@ void main() {
 #ifdef GLOSSY
   color += shine;
 #endif
+  float alpha = albedo.a;
+#ifdef WATER
+  // Looked at from above the water shows what lies under it; toward the horizon it mirrors the
+  // hall's own air.
+  vec3 eyeDir = normalize(uCameraPosition - vWorld);
+  float facing = clamp(abs(dot(n, eyeDir)), 0.0, 1.0);
+  float fresnel = 0.02 + 0.9 * pow(1.0 - facing, 5.0);
+  vec3 mirrored = (uFogColor + uAmbient * 0.5) * mix(vec3(1.0), uColor.rgb, 0.6);
+  color = mix(color, mirrored, fresnel);
+  alpha = mix(alpha, 1.0, fresnel);
+#endif
   // Per pixel: a big wall's corners are far and its middle near, so the fog cannot come from its vertices.
   float clear = exp2(-uFogDensity * length(uCameraPosition - vWorld));
-  fragColor = vec4(mix(uFogColor, color, clear), albedo.a);
+  fragColor = vec4(mix(uFogColor, color, clear), alpha);
 }
 )";
 

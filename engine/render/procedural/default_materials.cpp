@@ -37,6 +37,10 @@ Material Build(const MaterialLook& l) {
   }
   if (l.bumpMap) m.SetTexture("_BumpMap", {l.bumpMap});
   if (l.scrollSpeed != Vec4{}) m.SetVector("_ScrollSpeed", l.scrollSpeed);
+  if (l.caustics > 0) {
+    m.SetFloat("_Caustics", l.caustics);
+    m.SetFloat("_WaterLevel", l.waterLevel);
+  }
   return m;
 }
 

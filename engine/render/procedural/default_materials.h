@@ -20,6 +20,8 @@ struct MaterialLook {
   const char* shader = nullptr;       // null for "Standard"
   const char* bumpMap = nullptr;
   Vec4 scrollSpeed{};  // texture widths a second
+  float caustics = 0;    // "_Caustics": how strongly water above throws moving light on it
+  float waterLevel = 0;  // "_WaterLevel": the height of that water's surface
 };
 
 // Remembers the looks and defines them. A name already remembered is refused (logged); false then.

@@ -156,3 +156,38 @@ TEST_F(LevelGeometryProps, RedefiningAPropChangesTheLevelsContentHash) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(LevelGeometryPool, IsABasinSunkIntoTheFloorAndLinedWhereItMeetsOtherCells) {
+  // A pool two cells long (x 4..12, z 4..8) in a floor, and a bad depth.
+  LevelGeometry g = Compile(R"({"cell": 4, "height": 3,
+      "legend": {"#": "wall", ".": {"kind": "floor", "floor": "tiles"}, "~": {"kind": "pool", "depth": 1.5, "floor": "basin", "wall": "lining"}},
+      "map": ["#####", "#~~.#", "#...#", "#####"]})");
+  struct Case {
+    const char* where;
+    Vec3 at;
+    const char* material;  // null: open
+  };
+  const Case cases[] = {
+      {"in the water, above the basin floor", {8, -0.7f, 6}, nullptr},
+      {"the basin floor", {8, -1.6f, 6}, "basin"},
+      {"the lining toward the floor cell east", {11.95f, -0.7f, 6}, "lining"},
+      {"the lining toward the floor cell south", {6, -0.7f, 7.95f}, "lining"},
+      {"between the pool's own two cells", {8, -0.7f, 6}, nullptr},
+      {"under the floor beside the pool", {14, -0.7f, 6}, nullptr},
+      {"the floor beside the pool", {14, -0.1f, 6}, "tiles"},
+  };
+  for (const Case& c : cases) {
+    const GeometryBox* b = SolidAt(g, c.at);
+    EXPECT_EQ(b ? b->material : std::string("open"), c.material ? c.material : "open") << c.where;
+  }
+  std::vector<std::string> errors;
+  Compile(R"({"legend": {"~": {"kind": "pool", "depth": -2}}, "map": ["~"]})", &errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("depth"), std::string::npos) << errors[0];
+}
+
+}  // namespace
+}  // namespace engine

@@ -51,6 +51,8 @@ TEST(ClipCatalogTest, HasEveryNameScenesUse) {
   for (const char* scare : {"jumpscare_shriek", "smiler_giggle", "bin_knock", "ceiling_crash", "kitty_meow", "kitty_hiss",
                             "kitty_purr", "portal_hum"})
     wanted.push_back(scare);
+  for (const char* pool : {"valve_turn", "water_rush", "pipe_groan", "lever_pull", "rope_take", "drown_gurgle"})
+    wanted.push_back(pool);
   for (const std::string& name : wanted) EXPECT_NE(FindClipRecipe(name), nullptr) << name;
   std::set<std::string_view> seen;
   for (const ClipRecipe& r : ClipCatalog()) EXPECT_TRUE(seen.insert(r.name).second) << "twice: " << r.name;
