@@ -59,9 +59,9 @@ Color ScreamFace(Vec2 p) {
 
 void PaintScreamFace(RgbaImage& img) { PaintShade(img, ScreamFace); }
 
-// The glow: eyes and teeth on black. Textures count v from the top, the painter from the bottom.
+// The glow: eyes and teeth on black.
 Color SmilerGlow(int x, int y) {
-  Vec2 p{(static_cast<float>(x) + 0.5f) / 128.f, 1.f - (static_cast<float>(y) + 0.5f) / 128.f};
+  Vec2 p{(static_cast<float>(x) + 0.5f) / 128.f, (static_cast<float>(y) + 0.5f) / 128.f};
   switch (FacePart(p, nullptr)) {
     case Part::Pupil: return {1, 1, 1, 1};
     case Part::Eye: return {0.85f, 0.85f, 0.8f, 1};
@@ -71,6 +71,7 @@ Color SmilerGlow(int x, int y) {
 }
 
 const MaterialLook kLooks[] = {
+    {"watcher_shadow", {0.02f, 0.02f, 0.02f, 1}, 0.05f},  // a figure that drinks the light
     {"smiler_grin", {0.05f, 0.05f, 0.05f, 1}, 0.1f, {2.2f, 2.1f, 1.9f, 1}, "smiler_glow", "smiler_glow"},
 };
 
