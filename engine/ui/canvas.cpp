@@ -1,9 +1,11 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/log.h"
 #include "engine/scene/reflection_codecs.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -14,6 +16,36 @@ void Canvas::SetScreenSize(Vec2 size) {
     return;
   }
   screenSize_ = size;
+}
+
+bool Canvas::StartsLayer(const GameObject& go) {
+  for (const Canvas* c : go.GetComponents<Canvas>())
+    if (c->enabled() && c->IsLayer()) return true;
+  return false;
+}
+
+namespace {
+
+// A switched-off canvas hides everything below it, layers of their own included.
+bool UnderSwitchedOffCanvas(const Canvas& c) {
+  for (const Transform* t = &c.transform(); t; t = t->parent())
+    for (const Canvas* above : t->gameObject()->GetComponents<Canvas>())
+      if (!above->enabled()) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<GameObject*> Canvas::LayersInDrawOrder() {
+  std::vector<Canvas*> layers;
+  for (Canvas* c : World::Get().FindAll<Canvas>())
+    if (c->isActiveAndEnabled() && c->IsLayer() && !UnderSwitchedOffCanvas(*c)) layers.push_back(c);
+  std::stable_sort(layers.begin(), layers.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::vector<GameObject*> out;
+  for (Canvas* c : layers)
+    if (std::find(out.begin(), out.end(), c->gameObject()) == out.end()) out.push_back(c->gameObject());
+  return out;
 }
 
 void Canvas::Awake() {

@@ -1,6 +1,8 @@
 #pragma once
 // The root of a user interface. It fills the screen and scales its widgets from the reference
 // resolution they were laid out for to the real screen size.
+#include <vector>
+
 #include "engine/base/math.h"
 #include "engine/scene/game_object.h"
 
@@ -18,11 +20,21 @@ class Canvas : public Component {
   MURK_FIELD(float, matchWidthOrHeight) = 0;  // 0 follows the width, 1 the height, between blends
   MURK_FIELD(float, scaleFactor) = 1;         // for ConstantPixelSize
   MURK_FIELD(int, sortingOrder) = 0;          // higher draws on top of lower
+  // A nested canvas that draws as a layer of its own, at its sortingOrder, over or under other
+  // canvases (a loading curtain inside the HUD that must cover the whole interface).
+  MURK_FIELD(bool, overrideSorting) = false;
 
   // Screen pixels per canvas unit; a nested canvas uses its root's.
   float ScreenScale() const;
   MURK_OP(ScreenScale)
   bool IsRootCanvas() const;
+  // A root canvas, or a nested one with overrideSorting: it is drawn and hit-tested as a layer.
+  bool IsLayer() const { return IsRootCanvas() || overrideSorting; }
+  // True when this object starts a layer of its own (an enabled canvas that is a layer).
+  static bool StartsLayer(const GameObject& go);
+  // The objects that start a layer, active and under no switched-off canvas, back to front by
+  // sortingOrder (then scene order); an object with two canvases comes once.
+  static std::vector<GameObject*> LayersInDrawOrder();
   void Awake() override;  // adds the rectangle its widgets are placed in, when missing
   const Canvas* RootCanvas() const;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
@@ -11,30 +10,22 @@ namespace engine {
 
 namespace {
 
-void Collect(GameObject* go, std::vector<Graphic*>& out) {
+void Collect(GameObject* go, std::vector<Graphic*>& out, bool layerStart) {
   if (!go->activeInHierarchy()) return;
+  if (!layerStart && Canvas::StartsLayer(*go)) return;  // collected as a layer of its own
   // A switched-off canvas hides everything below it.
   for (Canvas* c : go->GetComponents<Canvas>())
     if (!c->enabled()) return;
   for (Graphic* g : go->GetComponents<Graphic>())
     if (g->isActiveAndEnabled()) out.push_back(g);
-  for (Transform* child : go->transform().children()) Collect(child->gameObject(), out);
+  for (Transform* child : go->transform().children()) Collect(child->gameObject(), out, false);
 }
 
 }  // namespace
 
 std::vector<Graphic*> GraphicsInDrawOrder() {
-  std::vector<Canvas*> roots;
-  for (Canvas* c : World::Get().FindAll<Canvas>())
-    if (c->isActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<Graphic*> out;
-  std::vector<GameObject*> done;  // two canvases on one object must not draw it twice
-  for (Canvas* c : roots) {
-    if (std::find(done.begin(), done.end(), c->gameObject()) != done.end()) continue;
-    done.push_back(c->gameObject());
-    Collect(c->gameObject(), out);
-  }
+  for (GameObject* layer : Canvas::LayersInDrawOrder()) Collect(layer, out, true);
   return out;
 }
 

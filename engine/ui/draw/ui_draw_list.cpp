@@ -21,14 +21,15 @@ class ListBuilder {
 
   void Canvas(GameObject* root) {
     open_.clear();
-    Object(root);
+    Object(root, true);
     // Over everything else of its canvas, as a pop-up list should be.
     for (const Dropdown* d : open_) AddDropdownList(*d, items);
   }
 
  private:
-  void Object(GameObject* go) {
+  void Object(GameObject* go, bool layerStart) {
     if (!go->activeInHierarchy()) return;
+    if (!layerStart && engine::Canvas::StartsLayer(*go)) return;  // drawn as a layer of its own
     for (engine::Canvas* c : go->GetComponents<engine::Canvas>())
       if (!c->enabled()) return;  // a switched-off canvas hides everything below it
     for (auto& owned : go->components()) {
@@ -38,7 +39,7 @@ class ListBuilder {
       else if (auto* text = dynamic_cast<Text*>(c)) AddText(*text, items);
     }
     Controls(go, ControlLayer::Back);
-    for (Transform* child : go->transform().children()) Object(child->gameObject());
+    for (Transform* child : go->transform().children()) Object(child->gameObject(), false);
     // A control's moving parts (fill, handle, check mark, caption) stay over its children.
     Controls(go, ControlLayer::Front);
   }
@@ -62,17 +63,8 @@ class ListBuilder {
 }  // namespace
 
 std::vector<UIDrawItem> BuildUIDrawList() {
-  std::vector<Canvas*> roots;
-  for (Canvas* c : World::Get().FindAll<Canvas>())
-    if (c->isActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   ListBuilder builder;
-  std::vector<GameObject*> done;  // two canvases on one object draw it once
-  for (Canvas* c : roots) {
-    if (std::find(done.begin(), done.end(), c->gameObject()) != done.end()) continue;
-    done.push_back(c->gameObject());
-    builder.Canvas(c->gameObject());
-  }
+  for (GameObject* layer : Canvas::LayersInDrawOrder()) builder.Canvas(layer);
   return std::move(builder.items);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui/draw/dropdown_list.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/ui_raycast.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -67,6 +68,29 @@ TEST_F(UIDrawListTest, HigherSortingOrderDrawsOnTop) {
   Colored("over", {0, 0, 10, 10}, kBlue, top);
   Colored("under", {0, 0, 10, 10}, kRed);
   EXPECT_EQ(Colors(), (std::vector<Color>{kRed, kBlue}));
+}
+
+// A loading curtain nested in a low canvas still covers a higher one, is drawn once, is what a
+// click hits, and goes with its parent canvas when that is switched off.
+TEST_F(UIDrawListTest, NestedCanvasWithOverrideSortingDrawsAsItsOwnLayer) {
+  GameObject* menu = GameObject::Create("Menu");
+  menu->AddComponent<UIRect>();
+  menu->AddComponent<Canvas>()->sortingOrder = 5;
+  Colored("menu button", {0, 0, 10, 10}, kBlue, menu);
+  Image* hud = Colored("hud icon", {0, 0, 10, 10}, kRed);
+  Image* curtain = Colored("curtain", {0, 0, 10, 10}, kGreen);
+  Canvas* own = curtain->gameObject()->AddComponent<Canvas>();
+  own->overrideSorting = true;
+  own->sortingOrder = 30;
+  EXPECT_EQ(Colors(), (std::vector<Color>{kRed, kBlue, kGreen}));
+  EXPECT_EQ(RaycastTop({5, 5}), curtain->gameObject());
+
+  own->overrideSorting = false;  // an ordinary nested canvas stays in its parent's place
+  EXPECT_EQ(Colors(), (std::vector<Color>{kRed, kGreen, kBlue}));
+
+  own->overrideSorting = true;
+  canvas->SetEnabled(false);
+  EXPECT_EQ(Colors(), (std::vector<Color>{kBlue}));
 }
 
 TEST_F(UIDrawListTest, HiddenWidgetsAreNotDrawn) {
