@@ -4,7 +4,8 @@
 set -euo pipefail
 PACKAGES=(cmake g++ make pkg-config libbullet-dev librecast-dev libsdl2-dev libsdl2-ttf-dev
   libepoxy-dev libopenal-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libstb-dev libharfbuzz-dev fonts-noto-cjk fonts-tlwg-garuda-ttf fonts-dejavu-core xvfb xauth
+  libstb-dev libharfbuzz-dev libfontconfig-dev fonts-noto-cjk fonts-droid-fallback fonts-tlwg-garuda-ttf fonts-tlwg-loma-ttf
+  fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev)  # clang and libFuzzer: the fuzz targets
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/files/confined_files.h"
 #include "engine/files/json.h"
+#include "engine/packages/localization_terms.h"
 #include "engine/scene/level_geometry.h"
 #include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
@@ -283,6 +284,15 @@ void Builder::RunFieldJobs() {
     if (!f) { Error(job.file, job.place, "unknown field '" + job.field + "' of " + c->Type().name); continue; }
     resolving_ = job.scope;
     std::string err;
+    // {"term": "Name"}: a text shown to the player, in the current language when the scene loads.
+    if (job.value.is_object() && job.value.size() == 1 && job.value.contains("term")) {
+      const Json& term = job.value["term"];
+      if (!term.is_string() || !LocalizationTerms::HasTerm(term.get<std::string>())) {
+        Error(job.file, job.place, "no localization term " + term.dump());
+        continue;
+      }
+      job.value = LocalizationTerms::Translate(term.get<std::string>()).value_or("");
+    }
     if (!f->read(static_cast<void*>(c), job.value, this, err)) Error(job.file, job.place, err + " (a " + f->kind + ")");
   }
   resolving_ = nullptr;

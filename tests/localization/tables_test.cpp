@@ -116,6 +116,12 @@ TEST(TextTablesTest, EveryTextTheContentShowsComesFromATable) {
     json file = Load(f.path());
     json roots = file.contains("objects") ? file["objects"] : json::array({file});
     ForEachObject(roots, [&](const json& o) {
+      // Texts handed to the game controller to show: terms ({"term": ...}), never literal words.
+      auto shown = [](const std::string& field) { return field == "tipToShow" || field == "m_cutsceneText"; };
+      if (o.contains("overrides"))
+        for (auto& [k, v] : o["overrides"].items())
+          EXPECT_FALSE(shown(k.substr(k.rfind('.') + 1)) && v.is_string() && HasWord(v.get<std::string>()))
+              << rel << ": " << k << " is in no table";
       if (!o.contains("components")) return;
       bool hasWords = false, hasLocalizer = false;
       for (const json& c : o["components"]) {
@@ -130,6 +136,9 @@ TEST(TextTablesTest, EveryTextTheContentShowsComesFromATable) {
         hasLocalizer |= IsLocalizer(type);
       }
       EXPECT_TRUE(!hasWords || hasLocalizer) << rel << ": the text of " << o.value("name", "?") << " is in no table";
+      for (const json& c : o["components"])
+        for (auto& [k, v] : c.items())
+          EXPECT_FALSE(shown(k) && v.is_string() && HasWord(v.get<std::string>())) << rel << ": " << k << " is in no table";
     });
   }
   EXPECT_GT(localized, 20);

@@ -1,10 +1,12 @@
 #include "engine/ui/draw/font_set.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/ui/draw/text_scripts.h"
@@ -13,34 +15,90 @@ namespace engine {
 
 namespace {
 
+// One installed font that can serve a role: its folder, the regular and bold files (bold may be
+// empty) and the face inside a collection.
 struct FaceFile {
   const char* folder;
-  const char* file;
-  int index;  // face inside a collection
+  const char* regular;
+  const char* bold;
+  int index;
 };
 
-// [role][bold]. Debian's font packages: fonts-dejavu-core, fonts-noto-cjk, fonts-tlwg-garuda-ttf.
-constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu";
-constexpr const char* kNoto = "/usr/share/fonts/opentype/noto";
-constexpr FaceFile kFiles[FontSet::kRoleCount][2] = {
-    {{kDejaVu, "DejaVuSans.ttf", 0}, {kDejaVu, "DejaVuSans-Bold.ttf", 0}},
-    {{kDejaVu, "DejaVuSerif.ttf", 0}, {kDejaVu, "DejaVuSerif-Bold.ttf", 0}},
-    {{kDejaVu, "DejaVuSansMono.ttf", 0}, {kDejaVu, "DejaVuSansMono-Bold.ttf", 0}},
-    {{kNoto, "NotoSansCJK-Regular.ttc", 0}, {kNoto, "NotoSansCJK-Bold.ttc", 0}},
-    {{kNoto, "NotoSansCJK-Regular.ttc", 2}, {kNoto, "NotoSansCJK-Bold.ttc", 2}},
-    {{"/usr/share/fonts/truetype/tlwg", "Garuda.ttf", 0}, {"/usr/share/fonts/truetype/tlwg", "Garuda-Bold.ttf", 0}},
+// Per role, what is tried in order: the files of Debian's font packages, then whatever
+// fontconfig finds for the pattern (a font it names must cover the pattern's language).
+struct RoleFonts {
+  const char* what;      // for the log
+  const char* package;   // the Debian package that brings the first file
+  std::vector<FaceFile> files;
+  const char* pattern;   // fontconfig
+  const char* language;  // the language the fontconfig match must cover
 };
+
+constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu";
+constexpr const char* kNotoCjk = "/usr/share/fonts/opentype/noto";
+constexpr const char* kTlwg = "/usr/share/fonts/truetype/tlwg";
+constexpr const char* kNotoCore = "/usr/share/fonts/truetype/noto";
+constexpr const char* kDroid = "/usr/share/fonts/truetype/droid";
+
+const RoleFonts& FontsOf(int role) {
+  static const RoleFonts roles[FontSet::kRoleCount] = {
+      {"Latin and Cyrillic", "fonts-dejavu-core", {{kDejaVu, "DejaVuSans.ttf", "DejaVuSans-Bold.ttf", 0}}, "sans-serif", "ru"},
+      {"serif", "fonts-dejavu-core", {{kDejaVu, "DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf", 0}}, "serif", "ru"},
+      {"monospace", "fonts-dejavu-core", {{kDejaVu, "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf", 0}}, "monospace", "ru"},
+      // Noto CJK's collections hold Japanese first and Simplified Chinese third.
+      {"Japanese", "fonts-noto-cjk",
+       {{kNotoCjk, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 0}, {kDroid, "DroidSansFallbackFull.ttf", "", 0}},
+       "sans-serif:lang=ja", "ja"},
+      {"Chinese", "fonts-noto-cjk",
+       {{kNotoCjk, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 2}, {kDroid, "DroidSansFallbackFull.ttf", "", 0}},
+       "sans-serif:lang=zh-cn", "zh-cn"},
+      {"Thai", "fonts-tlwg-garuda-ttf",
+       {{kTlwg, "Garuda.ttf", "Garuda-Bold.ttf", 0}, {kTlwg, "Loma.ttf", "Loma-Bold.ttf", 0},
+        {kNotoCore, "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf", 0}},
+       "sans-serif:lang=th", "th"},
+  };
+  return roles[role];
+}
+
+bool IsFile(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(p, ec);
+}
 
 // $MURKHAVEN_FONTS, when set, is searched first, by file name (packaged builds bring their own).
-std::string Locate(const FaceFile& f) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (const char* dir = std::getenv("MURKHAVEN_FONTS"); dir && *dir) {
-    fs::path p = fs::path(dir) / f.file;
-    if (fs::is_regular_file(p, ec)) return p.string();
+std::string Locate(const char* folder, const char* file) {
+  if (!file || !*file) return {};
+  if (const char* dir = std::getenv("MURKHAVEN_FONTS"); dir && *dir)
+    if (auto p = std::filesystem::path(dir) / file; IsFile(p)) return p.string();
+  auto p = std::filesystem::path(folder) / file;
+  return IsFile(p) ? p.string() : std::string();
+}
+
+// The font fontconfig chooses for the pattern, when it covers the language; empty otherwise.
+std::string Fontconfig(const RoleFonts& r, bool bold, int& index) {
+  if (!FcInit()) return {};
+  std::string pattern = std::string(r.pattern) + (bold ? ":weight=bold" : "");
+  FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+  if (!want) return {};
+  FcConfigSubstitute(nullptr, want, FcMatchPattern);
+  FcDefaultSubstitute(want);
+  FcResult result = FcResultNoMatch;
+  FcPattern* found = FcFontMatch(nullptr, want, &result);
+  FcPatternDestroy(want);
+  std::string path;
+  if (found) {
+    FcChar8* file = nullptr;
+    FcLangSet* langs = nullptr;
+    int at = 0;
+    bool covers = FcPatternGetLangSet(found, FC_LANG, 0, &langs) == FcResultMatch &&
+                  FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(r.language)) != FcLangDifferentLang;
+    if (covers && FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) {
+      path = reinterpret_cast<const char*>(file);
+      if (FcPatternGetInteger(found, FC_INDEX, 0, &at) == FcResultMatch) index = at;
+    }
+    FcPatternDestroy(found);
   }
-  fs::path p = fs::path(f.folder) / f.file;
-  return fs::is_regular_file(p, ec) ? p.string() : std::string();
+  return path;
 }
 
 }  // namespace
@@ -53,7 +111,7 @@ FontSet::FontSet() {
   }
   ok_ = Open(kSans * 2) != nullptr;
   if (!ok_) {
-    problem_ = Format("no Latin font: {}/{} is missing (install fonts-dejavu-core)", kDejaVu, kFiles[kSans][0].file);
+    problem_ = Format("no Latin font: {}/DejaVuSans.ttf is missing and fontconfig has none (install fonts-dejavu-core)", kDejaVu);
     Log::Error("UI text: {}; texts are not drawn", problem_);
   }
 }
@@ -70,15 +128,25 @@ FontSet::Face* FontSet::Open(int face) {
   Face& f = faces_[static_cast<size_t>(face)];
   if (f.tried) return f.font ? &f : nullptr;
   f.tried = true;
-  const FaceFile& file = kFiles[face / 2][face % 2];
-  f.path = Locate(file);
+  const RoleFonts& role = FontsOf(face / 2);
+  bool bold = face % 2 == 1;
+  int index = 0;
+  for (const FaceFile& file : role.files) {
+    f.path = Locate(file.folder, bold ? file.bold : file.regular);
+    index = file.index;
+    if (!f.path.empty()) break;
+  }
+  if (f.path.empty()) f.path = Fontconfig(role, bold, index);
   if (f.path.empty()) {
     // Bold faces are optional (the regular one is thickened instead).
-    if (face % 2 == 0) Log::Warning("UI text: font {}/{} is missing; its characters fall back to other fonts", file.folder, file.file);
+    if (!bold)
+      Log::Warning("UI text: no font for {} characters ({}/{} is missing and fontconfig has none covering '{}'; "
+                   "install {}); they fall back to other fonts", role.what, role.files[0].folder,
+                   role.files[0].regular, role.language, role.package);
     return nullptr;
   }
   f.size = 16;
-  f.font = TTF_OpenFontIndex(f.path.c_str(), f.size, file.index);
+  f.font = TTF_OpenFontIndex(f.path.c_str(), f.size, index);
   if (!f.font) {
     Log::Warning("UI text: can't open {}: {}", f.path, TTF_GetError());
     f.path.clear();

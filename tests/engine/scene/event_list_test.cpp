@@ -101,3 +101,28 @@ TEST_F(EventListTest, ATermIsTranslatedEachTimeTheListIsRaised) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A field a scene file gives as {"term": ...} is the term's text in the language of the load.
+TEST_F(EventListTest, AFieldGivenAsATermTakesItsTextWhenTheSceneLoads) {
+  ASSERT_TRUE(LocalizationTerms::SetCurrentLanguage("German"));
+  Write("scenes/Words.json", R"({"scene": "Words", "objects": [
+      {"name": "A", "components": [{"type": "Recorder", "label": {"term": "Greeting"}}]},
+      {"template": "templates/holder.json", "overrides": {"T/Recorder.label": {"term": "Greeting"}}}]})");
+  ASSERT_TRUE(SceneManager::LoadScene("Words"));
+  EXPECT_EQ(GameObject::Find("A")->GetComponent<Recorder>()->label, "Hallo");
+  int hallo = 0;
+  for (Recorder* r : FindObjectsOfType<Recorder>()) hallo += r->label == "Hallo";
+  EXPECT_EQ(hallo, 2);
+
+  for (const char* bad : {R"({"term": "Farewell"})", R"({"term": 3})"}) {
+    Write("scenes/Bad.json", std::string(R"({"scene": "Bad", "objects": [{"name": "B", "components": [{"type": "Recorder", "label": )") + bad + "}]}]}");
+    EXPECT_FALSE(SceneManager::LoadScene("Bad")) << bad;
+    EXPECT_TRUE(Log::Contains("no localization term")) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace engine
