@@ -44,14 +44,14 @@ std::string ChangeScene::SceneOfIndex(int index) {
 }
 
 void ChangeScene::Awake() {
-  if (!saveSystem) saveSystem = gameObject()->GetComponent("SaveSystem");
+  if (!saveSystem) saveSystem = gameObject()->GetComponent("InventoryPlus.SaveSystem");
 }
 
 void ChangeScene::OnTriggerEnter(engine::Collider* other) {
   if (!other || !other->gameObject()->CompareTag(playerTag)) return;
   if (engine::Component* save = saveSystem.Get()) {
     std::string error;
-    if (const engine::OpInfo* op = save->Type().FindOp("SaveInventory")) op->invoke(save, {}, error);
+    if (const engine::OpInfo* op = save->Type().FindOp("SaveData")) op->invoke(save, {}, error);
   }
   std::string scene = SceneOfIndex(sceneIndex);
   if (scene.empty()) {

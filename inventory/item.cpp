@@ -48,6 +48,15 @@ ItemRef ItemCatalogue::Load(std::string_view name, std::string* error) {
   return item;
 }
 
+ItemRef ItemCatalogue::FindById(std::string_view itemId) {
+  if (itemId.empty()) return nullptr;
+  for (const std::string& file : engine::ContentFiles::List("items", ".json")) {
+    std::string name = std::filesystem::path(file).stem().string();
+    if (ItemRef item = Load(name); item && item->itemID == itemId) return item;
+  }
+  return nullptr;
+}
+
 void ItemCatalogue::Clear() { Loaded().clear(); }
 
 engine::SpriteRef WornSprite(const Item& item, float durability) {

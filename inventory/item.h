@@ -46,6 +46,8 @@ class ItemCatalogue {
  public:
   // The shared definition, or null with the reason in error (missing file, bad field).
   static ItemRef Load(std::string_view name, std::string* error = nullptr);
+  // The definition whose itemID this is (what save files name), or null.
+  static ItemRef FindById(std::string_view itemId);
   static void Clear();
 };
 

@@ -609,6 +609,7 @@ int Run(const std::string& scriptName, const std::string* scriptText, const Runn
     err << e.what << "\n";
     return 2;
   }
+  SceneManager::AppQuitting();
   PreferenceStore::Save();  // as the game does when it quits
   return runner.failed ? 1 : 0;
 }

@@ -15,6 +15,7 @@ struct Listeners {
   int nextId = 1;
   std::map<int, std::function<void(Scene*)>> loaded;
   std::map<int, std::function<void(const std::string&)>> unloaded;
+  std::map<int, std::function<void(Scene*)>> unloading;
   std::vector<LoadError> lastErrors;
   std::vector<std::shared_ptr<AsyncOperation>> pending;
 };
@@ -66,6 +67,8 @@ void SwapIn(Scene* scene, const std::vector<GameObject*>& roots) {
   std::vector<Scene*> old;
   for (auto& s : w.Scenes())
     if (s.get() != scene && s.get() != persistent) old.push_back(s.get());
+  for (Scene* s : old)
+    for (auto& [id, fn] : std::map(L().unloading)) fn(s);
   for (Scene* s : old) {
     std::string n = s->name;
     w.UnloadScene(s);
@@ -210,14 +213,31 @@ int SceneManager::AddSceneUnloaded(std::function<void(const std::string&)> fn) {
   return id;
 }
 
+int SceneManager::AddSceneUnloading(std::function<void(Scene*)> fn) {
+  int id = L().nextId++;
+  L().unloading[id] = std::move(fn);
+  return id;
+}
+
+void SceneManager::AppQuitting() {
+  World& w = World::Get();
+  std::vector<Scene*> going;
+  for (auto& s : w.Scenes())
+    if (s.get() != w.PersistentScene()) going.push_back(s.get());
+  for (Scene* s : going)
+    for (auto& [id, fn] : std::map(L().unloading)) fn(s);
+}
+
 void SceneManager::RemoveListener(int id) {
   L().loaded.erase(id);
   L().unloaded.erase(id);
+  L().unloading.erase(id);
 }
 
 void SceneManager::Reset() {
   L().loaded.clear();
   L().unloaded.clear();
+  L().unloading.clear();
   L().pending.clear();
   L().lastErrors.clear();
 }

@@ -36,6 +36,11 @@ class SceneManager {
 
   static int AddSceneLoaded(std::function<void(Scene*)> fn);
   static int AddSceneUnloaded(std::function<void(const std::string&)> fn);
+  // Told while a scene's objects are all still there, just before they go: another scene
+  // replaces it, or the game quits (AppQuitting). What must outlive the scene is saved here.
+  static int AddSceneUnloading(std::function<void(Scene*)> fn);
+  // The game is about to quit: every loaded scene but the persistent one hears it is unloading.
+  static void AppQuitting();
   static void RemoveListener(int id);
   static void Reset();  // forget listeners and pending loads (tests)
 };

@@ -116,6 +116,7 @@ int RunGame(const GameRunOptions& o, std::ostream& out, std::ostream& err) {
     if (done) break;
     if (!capture) pacing.AfterFrame(host.minimised());
   }
+  SceneManager::AppQuitting();
   PreferenceStore::Save();  // as the game does when it quits
   return status;
 }

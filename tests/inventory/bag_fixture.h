@@ -89,6 +89,8 @@ class BagFixture : public ContentFixture {
   }
 
   InventoryPlus::Inventory& Bag() { return *bag_; }
+  // After the scene was loaded again: the new bag.
+  void FindBag() { bag_ = engine::GameObject::Find("Bag")->GetComponent<InventoryPlus::Inventory>(); }
   // An object by its path from a root ("G0/Filled/Count").
   static engine::GameObject* At(const std::string& path) {
     size_t slash = path.find('/');

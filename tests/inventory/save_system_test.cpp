@@ -1,0 +1,225 @@
+// The inventory's save files: the bag and a scene's chests and pickups saved and restored across a
+// reload of the scene (with height, without doubles on a second save), files without positionZ,
+// damaged files set aside while the other file is still used, and ignoreSaves.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/base/log.h"
+#include "engine/files/data_folders.h"
+#include "inventory/save_system.h"
+#include "tests/inventory/chest_fixture.h"
+
+namespace murk::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using InventoryPlus::ItemSlot;
+
+class SaveFixture : public ChestFixture {
+ protected:
+  void SetUp() override {
+    ChestFixture::SetUp();
+    // A chest template whose slot widgets are its own children.
+    Json slots = Json::array(), refs = Json::array();
+    for (int i = 0; i < 3; ++i) {
+      std::string n = "C" + std::to_string(i);
+      Json w = SlotJson(n);
+      for (Json& c : w["components"])
+        for (auto& [k, v] : c.items())
+          if (v.is_string() && k != "type") v = Json{{"$path", "Panel/" + v.get<std::string>()}};
+      slots.push_back(w);
+      refs.push_back({{"$path", "Panel/" + n}});
+    }
+    Json chest = {{"name", "Chest"},
+                  {"components", Json::array({{{"type", "BoxCollider"}, {"isTrigger", true}},
+                                              {{"type", "InventoryPlus.Chest"}, {"chestUISlots", refs},
+                                               {"chest", {{"$path", "Panel"}}}, {"parentUI", {{"$path", ""}}}}})},
+                  {"children", Json::array({{{"name", "Panel"}, {"children", slots}}})}};
+    Write("templates/chest.json", chest.dump());
+  }
+
+  // The bag (4 slots), a chest "Box" holding an apple at (5, 2, 7), a pickup "Loose" giving a stone
+  // at (1, 0.5, 2), the player and the save system.
+  void LoadLevel(Json saveFields = Json::object()) {
+    Json save = {{"type", "InventoryPlus.SaveSystem"}, {"chestTemplate", "templates/chest.json"},
+                 {"pickUpTemplate", "templates/drop.json"}};
+    save.update(saveFields);
+    Json extra = Json::array(
+        {{{"template", "templates/chest.json"}, {"name", "Box"}, {"position", {5, 2, 7}}, {"rotation", {0, 90, 0}},
+          {"overrides", {{"InventoryPlus.Chest.chestItems", Json::array({{{"itemType", "apple"}, {"itemNum", 2}}})}}}},
+         {{"template", "templates/drop.json"}, {"name", "Loose"}, {"position", {1, 0.5, 2}},
+          {"overrides", {{"InventoryPlus.PickUp.addToInventory", Json::array({{{"itemType", "stone"}, {"itemNum", 1}}})}}}},
+         {{"name", "Player"}, {"tag", "Player"}, {"position", {-5, 1, -5}},
+          {"components", Json::array({{{"type", "BoxCollider"}}, {{"type", "InventoryPlus.PlayerController"}, {"inventory", "Bag"}}})}},
+         {{"name", "Floor"}, {"position", {0, -0.5, 0}}, {"components", Json::array({{{"type", "BoxCollider"}, {"size", {40, 1, 40}}}})}},
+         {{"name", "Saves"}, {"components", Json::array({save})}}});
+    Load({"", "", "", ""}, 0,
+         {{"instanciatePickuppableOnDrop", true}, {"pickupTemplate", "templates/drop.json"}, {"player", "Player"}}, extra);
+    Frame();
+  }
+  InventoryPlus::Chest* Box() {
+    engine::GameObject* go = engine::GameObject::Find("Box");
+    return go ? go->GetComponent<InventoryPlus::Chest>() : nullptr;
+  }
+  InventoryPlus::SaveSystem& Saves() { return *engine::GameObject::Find("Saves")->GetComponent<InventoryPlus::SaveSystem>(); }
+  static fs::path Folder() { return engine::DataFolders::PersistentDataPath(); }
+  static fs::path SceneFile() { return Folder() / "Bag Test_Interactable.json"; }
+  static fs::path BagFile() { return Folder() / "_Inventory.json"; }
+  static Json Read(const fs::path& p) { return Json::parse(std::ifstream(p)); }
+  static std::string Text(const fs::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::vector<std::string> ChestNames() {
+    std::vector<std::string> out;
+    if (!Box()) return {"no chest"};
+    for (const auto& s : Box()->GetSlots()) out.push_back(s && s->itemType ? s->itemType->assetName : "");
+    return out;
+  }
+  static void PutFile(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
+  static std::vector<std::string> Loose() {
+    std::vector<std::string> names;
+    for (auto* p : Pickups()) names.push_back(p->gameObject()->name);
+    return names;
+  }
+  // The content of the scene as the save files would have it, after a reload.
+  void Reload() {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Bag Test"));
+    Frame();
+    Frame();
+    FindBag();
+  }
+};
+
+TEST_F(SaveFixture, BagChestsAndPickupsComeBackWhereTheyWereWithTheirHeight) {
+  LoadLevel();
+  Box()->SetItemSlot(1, nullptr);
+  Box()->SetItemSlot(2, Put(Def("torch"), 1, 40));  // slots [apple, empty, torch] save as [apple, torch]
+  Bag().SetItemSlot(2, Put(Def("stone"), 1));
+  Bag().SetItemSlot(0, Put(Def("apple"), 4));
+  Bag().DropItem(Widget("G0"));
+  engine::GameObject::Find("Player")->transform().SetPosition({3, 1.5f, 3});
+  Bag().ShowInventory(false);  // the apples now lie in the world
+  Frame();
+  Saves().SaveData();
+  Saves().SaveData();  // a second save writes each once
+  Json scene = Read(SceneFile());
+  ASSERT_EQ(scene["chestDataList"]["chestData"].size(), 1u);
+  EXPECT_EQ(scene["pickUpDataList"]["pickUpData"].size(), 2u);
+  EXPECT_EQ(scene["chestDataList"]["chestData"][0]["items"][1]["itemType"], "test.torch") << "named by item id";
+
+  Reload();
+  ASSERT_NE(Box(), nullptr);
+  engine::Vec3 at = Box()->transform().position();
+  EXPECT_EQ((std::vector<float>{at.x, at.y, at.z}), (std::vector<float>{5, 2, 7}));
+  EXPECT_NEAR(Box()->transform().eulerAngles().y, 90, 0.01);
+  ASSERT_EQ(ChestNames(), (std::vector<std::string>{"apple", "torch", ""}));
+  EXPECT_FLOAT_EQ(Box()->GetSlots()[1]->itemRawDurability, 40);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"", "", "stone", ""}));
+  auto loose = Pickups();
+  ASSERT_EQ(loose.size(), 2u) << "the pickups present at load made way for the saved ones";
+  bool dropSeen = false;
+  for (auto* p : loose)
+    if (p->addToInventory.at(0).itemType == Def("apple")) {
+      dropSeen = true;
+      EXPECT_NEAR(p->transform().position().y, 0, 1e-3);
+      EXPECT_NEAR(p->transform().position().z, 3, 1e-3);
+    }
+  EXPECT_TRUE(dropSeen);
+}
+
+TEST_F(SaveFixture, ATakenPickupIsNotSavedAndStaysGone) {
+  LoadLevel();
+  Pickups().at(0)->OnTriggerEnter(engine::GameObject::Find("Player")->GetComponent<engine::Collider>());
+  Saves().SaveData();
+  Reload();
+  EXPECT_TRUE(Loose().empty());
+  EXPECT_EQ(Names(), (std::vector<std::string>{"stone", "", "", ""}));
+}
+
+TEST_F(SaveFixture, AFileWithoutHeightStillLoadsAtZero) {
+  fs::create_directories(Folder());
+  PutFile(SceneFile(), R"({"chestDataList": {"chestData": [{"instanceName": "Box", "positionX": 4, "positionY": 6,
+    "items": [{"itemType": "test.stone", "itemNum": 1, "itemRawDurability": 1}]}]},
+    "pickUpDataList": {"pickUpData": []}})");
+  LoadLevel();
+  ASSERT_NE(Box(), nullptr);
+  engine::Vec3 at = Box()->transform().position();
+  EXPECT_EQ((std::vector<float>{at.x, at.y, at.z}), (std::vector<float>{4, 6, 0}));
+  EXPECT_EQ(ChestNames(), (std::vector<std::string>{"stone", "", ""}));
+  EXPECT_TRUE(Loose().empty());
+}
+
+struct DamageCase {
+  const char* label;
+  const char* text;
+  const char* reason;
+};
+
+class SaveDamageTest : public SaveFixture, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(SaveDamageTest, ADamagedSceneFileIsSetAsideAndTheBagStillLoads) {
+  const DamageCase& c = GetParam();
+  fs::create_directories(Folder());
+  PutFile(SceneFile(), c.text);
+  PutFile(BagFile(), R"({"items": [{"itemType": "test.torch", "itemNum": 1, "itemRawDurability": 30}]})");
+  LoadLevel();
+  EXPECT_TRUE(engine::Log::Contains("Bag Test_Interactable.json is damaged")) << c.label;
+  EXPECT_TRUE(engine::Log::Contains(c.reason)) << c.label << ": " << c.reason;
+  EXPECT_TRUE(fs::exists(Folder() / "Bag Test_Interactable.json.damaged-1")) << c.label;
+  EXPECT_EQ(ChestNames(), (std::vector<std::string>{"apple", "", ""})) << c.label << ": the scene as authored";
+  EXPECT_EQ(Loose(), (std::vector<std::string>{"Loose"})) << c.label;
+  EXPECT_EQ(Names(), (std::vector<std::string>{"torch", "", "", ""})) << c.label << ": the bag's file is still used";
+  Saves().SaveData();  // the next save writes a sound file and leaves the copy alone
+  EXPECT_TRUE(fs::exists(Folder() / "Bag Test_Interactable.json.damaged-1"));
+  std::string why;
+  InventoryPlus::SaveData back;
+  EXPECT_TRUE(InventoryPlus::ReadSaveData(Read(SceneFile()), back, why)) << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SaveDamageTest,
+    ::testing::Values(
+        DamageCase{"not JSON", "{\"chestDataList\": [", "Bag Test_Interactable.json"},
+        DamageCase{"a list where an object belongs", R"({"chestDataList": [], "pickUpDataList": {"pickUpData": []}})",
+                   "file.chestDataList: wrong kind of value"},
+        DamageCase{"an unknown item id",
+                   R"({"chestDataList": {"chestData": [{"instanceName": "Box", "positionX": 1, "positionY": 1,
+                       "items": [{"itemType": "com.nothing.id", "itemNum": 1, "itemRawDurability": 1}]}]},
+                       "pickUpDataList": {"pickUpData": []}})",
+                   "chestData[0].items[0].itemType: no item has the id \"com.nothing.id\""},
+        DamageCase{"no units",
+                   R"({"chestDataList": {"chestData": []}, "pickUpDataList": {"pickUpData": [{"instanceName": "P",
+                       "positionX": 1, "positionY": 1, "itemsRemove": [],
+                       "itemsAdd": [{"itemType": "test.apple", "itemNum": -3, "itemRawDurability": 1}]}]}})",
+                   "pickUpData[0].itemsAdd[0].itemNum: out of range"},
+        DamageCase{"a position far outside any level",
+                   R"({"chestDataList": {"chestData": [{"instanceName": "Box", "positionX": 1e30, "positionY": 1, "items": []}]},
+                       "pickUpDataList": {"pickUpData": []}})",
+                   "chestData[0].positionX: out of range"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(SaveFixture, ADamagedBagFileLeavesTheBagAsTheLevelGivesIt) {
+  fs::create_directories(Folder());
+  PutFile(BagFile(), R"({"items": [{"itemType": "test.apple", "itemNum": 1.5, "itemRawDurability": 1}]})");
+  LoadLevel();
+  EXPECT_TRUE(engine::Log::Contains("items[0].itemNum: out of range"));
+  EXPECT_TRUE(fs::exists(Folder() / "_Inventory.json.damaged-1"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"", "", "", ""}));
+  EXPECT_FALSE(Bag().wasLoaded);
+}
+
+TEST_F(SaveFixture, IgnoringSavesNeitherReadsNorWrites) {
+  fs::create_directories(Folder());
+  const std::string kept = R"({"items": [{"itemType": "test.torch", "itemNum": 1, "itemRawDurability": 30}]})";
+  PutFile(BagFile(), kept);
+  LoadLevel({{"ignoreSaves", true}});
+  EXPECT_EQ(Names(), (std::vector<std::string>{"", "", "", ""}));
+  Saves().SaveData();
+  EXPECT_FALSE(fs::exists(SceneFile()));
+  EXPECT_EQ(Text(BagFile()), kept);
+}
+
+}  // namespace
+}  // namespace murk::testing
