@@ -76,6 +76,13 @@ void Chest::AddNotStackable(const ItemRef& item, int count, float durability) {
   LogAdd(*item, count, count - remaining);
 }
 
+void Chest::Restore(const std::vector<ItemSlot>& items) {
+  chestItems = items;
+  if (!setUp_) return;
+  SetupChestSlots();
+  AddChestItems();
+}
+
 std::vector<ItemSlot> Chest::Content() const {
   // Before it starts the chest holds what it was given.
   if (!setUp_) return chestItems;

@@ -34,6 +34,8 @@ class Chest : public Storage {
   void AddNotStackable(const ItemRef& item, int count, float durability);
   void AddStackable(const ItemRef& item, int count);
 
+  // Takes saved content in place of what it holds (before it starts, or again after).
+  void Restore(const std::vector<ItemSlot>& items);
   // The stacks it holds, empty slots left out (what the save file keeps).
   std::vector<ItemSlot> Content() const;
   // The bag the chest's panel has joined, while the player stands at it.

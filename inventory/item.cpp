@@ -17,6 +17,12 @@ std::map<std::string, ItemRef, std::less<>>& Loaded() {
   return loaded;
 }
 
+// Definitions by item id, made from every file in items/ on the first look-up after a Clear.
+std::map<std::string, ItemRef, std::less<>>& ById() {
+  static std::map<std::string, ItemRef, std::less<>> byId;
+  return byId;
+}
+
 bool SafeName(std::string_view name) {
   if (name.empty() || name.size() > 64) return false;
   for (char c : name)
@@ -50,14 +56,18 @@ ItemRef ItemCatalogue::Load(std::string_view name, std::string* error) {
 
 ItemRef ItemCatalogue::FindById(std::string_view itemId) {
   if (itemId.empty()) return nullptr;
-  for (const std::string& file : engine::ContentFiles::List("items", ".json")) {
-    std::string name = std::filesystem::path(file).stem().string();
-    if (ItemRef item = Load(name); item && item->itemID == itemId) return item;
-  }
-  return nullptr;
+  if (ById().empty())
+    for (const std::string& file : engine::ContentFiles::List("items", ".json"))
+      if (ItemRef item = Load(std::filesystem::path(file).stem().string()); item && !item->itemID.empty())
+        ById().emplace(item->itemID, item);
+  auto it = ById().find(itemId);
+  return it == ById().end() ? nullptr : it->second;
 }
 
-void ItemCatalogue::Clear() { Loaded().clear(); }
+void ItemCatalogue::Clear() {
+  Loaded().clear();
+  ById().clear();
+}
 
 engine::SpriteRef WornSprite(const Item& item, float durability) {
   // A maximum of 0 cannot wear down: such an item shows as not durable.

@@ -83,14 +83,18 @@ void SaveSystem::LoadScene() {
   if (!ReadFile(pathInteractable, data, ReadSaveData, sceneDamagedInPlace_)) return;
   saveData = data;
   for (const ChestData& c : data.chestDataList.chestData) {
-    engine::Quat rotation = engine::Quat::Identity();
-    if (engine::GameObject* old = engine::GameObject::Find(c.instanceName)) {
-      rotation = old->transform().rotation();  // the chest keeps facing the way the level set it
-      Retire(old);
+    engine::Vec3 at{c.positionX, c.positionY, c.positionZ};
+    engine::GameObject* old = engine::GameObject::Find(c.instanceName);
+    // A chest the level already has takes its saved content and place where it stands, facing the
+    // way the level set it: the same as making it again, without building its panel twice.
+    if (Chest* there = old ? old->GetComponent<Chest>() : nullptr) {
+      old->transform().SetPosition(at);
+      there->Restore(c.items);
+      continue;
     }
-    Chest* chest = Restore<Chest>(chestTemplate, {c.positionX, c.positionY, c.positionZ}, rotation, c.instanceName, "chest");
-    if (!chest) continue;
-    chest->chestItems = c.items;
+    if (old) Retire(old);
+    if (Chest* chest = Restore<Chest>(chestTemplate, at, engine::Quat::Identity(), c.instanceName, "chest"))
+      chest->chestItems = c.items;
   }
   for (PickUp* p : engine::FindObjectsOfType<PickUp>()) Retire(p->gameObject());
   for (const PickUpData& p : data.pickUpDataList.pickUpData) {

@@ -3,7 +3,14 @@
 // damaged files set aside while the other file is still used, and ignoreSaves.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <random>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/files/data_folders.h"
@@ -219,6 +226,67 @@ TEST_F(SaveFixture, IgnoringSavesNeitherReadsNorWrites) {
   Saves().SaveData();
   EXPECT_FALSE(fs::exists(SceneFile()));
   EXPECT_EQ(Text(BagFile()), kept);
+}
+
+// The game killed at random moments while it saves, over and over: each file always reads as one
+// whole save, the last finished or the one under way, never a mix or a cut.
+TEST_F(SaveFixture, AKillWhileSavingLeavesTheOldFileOrTheNew) {
+  LoadLevel();
+  for (int i = 0; i < 40; ++i) engine::Instantiate(engine::TemplateRef{"templates/drop.json"}, {0, 0, 0}, engine::Quat::Identity());
+  Frame();
+  constexpr int kKills = 100;
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> delay(0, 8000);  // microseconds
+  int seen = 0, finished = 0;
+  auto generationOf = [&](const char* what) {
+    // Read as bytes, so a damaged file shows instead of being set aside.
+    std::string why;
+    if (std::string(what) == "scene") {
+      InventoryPlus::SaveData d;
+      if (!fs::exists(SceneFile())) return 0;
+      EXPECT_TRUE(InventoryPlus::ReadSaveData(Json::parse(Text(SceneFile())), d, why)) << why;
+      std::set<float> xs;
+      for (const auto& p : d.pickUpDataList.pickUpData) xs.insert(p.positionX);
+      EXPECT_EQ(xs.size(), 1u) << "a mix of two saves";
+      return xs.empty() ? -1 : static_cast<int>(*xs.begin());
+    }
+    InventoryPlus::InventoryData d;
+    if (!fs::exists(BagFile())) return 0;
+    EXPECT_TRUE(InventoryPlus::ReadInventoryData(Json::parse(Text(BagFile())), d, why)) << why;
+    return d.items.at(0).itemNum;
+  };
+  for (int kill = 0; kill < kKills && !HasFailure(); ++kill) {
+    int fds[2];
+    ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(fds[0]);
+      for (int g = seen + 1;; ++g) {
+        for (auto* p : Pickups()) p->transform().SetPosition({static_cast<float>(g), 0, 0});
+        Bag().SetItemSlot(0, Put(Def("stone"), g));
+        Saves().SaveData();
+        if (::write(fds[1], &g, sizeof g) != sizeof g) ::_exit(3);
+      }
+    }
+    ::close(fds[1]);
+    ::usleep(static_cast<useconds_t>(delay(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    int g = 0, acked = 0;
+    while (::read(fds[0], &g, sizeof g) == sizeof g) acked = g;
+    ::close(fds[0]);
+    const int newest = (acked > 0 ? acked : seen) + 1;
+    int scene = generationOf("scene"), bag = generationOf("bag");
+    for (int now : {scene, bag}) {
+      EXPECT_TRUE(now == seen || (now > seen && now <= newest)) << kill << ": " << now << " after " << seen;
+      if (acked > 0) EXPECT_GE(now, acked) << kill << ": a finished save was lost";
+    }
+    finished += std::max(0, acked - seen);
+    seen = bag;
+  }
+  EXPECT_GT(finished, 0) << "no save ever finished";
 }
 
 }  // namespace
