@@ -5,9 +5,9 @@
 
 #include "engine/runner/runner.h"
 
-// The scene the game starts in when --scene does not say (the first level, until the splash and
-// menu scenes exist); a headless run starts there too unless its script loads a scene itself.
-inline constexpr const char* kFirstScene = "Level 1";
+// The scene the game starts in when --scene does not say: the splash, which hands over to the
+// menu; a headless run starts there too unless its script loads a scene itself.
+inline constexpr const char* kFirstScene = "Splash";
 
 struct AppOptions {
   bool headless = false;

@@ -7,7 +7,10 @@
 #include "engine/scene/reflection_codecs.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/cloud_save_store.h"
+#include "engine/base/random.h"
+#include "levels/level_catalogue.h"
 #include "levels/loading_curtain.h"
+#include "play/player_controller.h"
 #include "play/game_controll.h"
 
 MURK_REGISTER(GoToLevel)
@@ -33,11 +36,45 @@ void GoToLevel::SendLevelEvent(std::string level) {
   }
 }
 
-void GoToLevel::EnterDoor() {
+bool GoToLevel::Refuse(const std::string& destination) {
+  std::string message = NotOpenYetMessage(destination);
+  engine::Log::Warning("GoToLevel: no scene '{}' in this build; the player stays", destination);
+  GameObject* gc = gameControlVar.Get();
+  if (auto* c = gc ? gc->GetComponent<GameControll>() : nullptr) {
+    c->tipToShow = message;
+    c->ShowTip();
+  }
+  return false;
+}
+
+void GoToLevel::Leave(const std::string& caption) {
+  ShowLoadingCurtain(player.Require("GoToLevel.player"), caption);
+  engine::SceneManager::LoadScene("LoadingScene");
+}
+
+bool GoToLevel::EnterDoor() {
   FindPartners();
+  if (!DestinationExists(levelToGo)) return Refuse(levelToGo);
   SendLevelEvent(levelToGo);
   if (GameObject* gc = gameControlVar.Require("GoToLevel.gameControlVar"))
     if (auto* c = gc->GetComponent<GameControll>()) c->loadLevel = levelToGo;
-  ShowLoadingCurtain(player.Require("GoToLevel.player"), levelToGo);
-  engine::SceneManager::LoadScene("LoadingScene");
+  Leave(levelToGo);
+  return true;
+}
+
+void GoToLevel::EscapeLevelFun() {
+  FindPartners();
+  int draw = engine::Random::Range(1, 5);  // 1..4
+  std::string to = draw <= 2 ? "Level 1" : "The PoolRooms";
+  if (!DestinationExists(to)) to = to == "Level 1" ? "The PoolRooms" : "Level 1";
+  if (!DestinationExists(to)) {
+    Refuse("Level 1");
+    return;
+  }
+  GameObject* gc = gameControlVar.Require("GoToLevel.gameControlVar");
+  if (auto* c = gc ? gc->GetComponent<GameControll>() : nullptr) c->loadLevel = to;
+  GameObject* p = player.Get();
+  PlayerController* pc = p ? p->GetComponent<PlayerController>() : nullptr;
+  engine::Text* text = pc ? pc->levelText.Get() : nullptr;
+  Leave(text ? text->text : std::string());
 }

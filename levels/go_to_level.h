@@ -12,8 +12,13 @@ class GoToLevel : public engine::Component {
   MURK_FIELD(std::string, levelToGo);
   MURK_FIELD(engine::Ref<engine::GameObject>, player);
 
-  void EnterDoor();
+  // A destination this build has no scene for is refused: the tip says so, nothing is stored
+  // and the player stays. False then.
+  bool EnterDoor();
   MURK_OP(EnterDoor)
+  // Leaves to "Level 1" or "The PoolRooms" at even odds (the other when one is not built).
+  void EscapeLevelFun();
+  MURK_OP(EscapeLevelFun)
   void SendLevelEvent(std::string levelToGo);
   MURK_OP(SendLevelEvent)
 
@@ -21,4 +26,6 @@ class GoToLevel : public engine::Component {
 
  private:
   void FindPartners();
+  bool Refuse(const std::string& destination);
+  void Leave(const std::string& caption);
 };

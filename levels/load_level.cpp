@@ -9,8 +9,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
+#include "engine/time/time.h"
 #include "engine/store/cloud_save_store.h"
 #include "engine/store/preference_store.h"
+#include "levels/level_catalogue.h"
 #include "levels/loading_curtain.h"
 #include "play/game_controll.h"
 
@@ -68,14 +70,36 @@ void LoadLevel::Start() {
   else StartCoroutine(LoadLevelByController(), "LoadLevelByController");
 }
 
-void LoadLevel::ShowPhrase() { ShowLoadingCurtain(player.Require("LoadLevel.player"), randomPhrase); }
+// From the menu no player comes along; the screen's own phrase stands in for his curtain.
+void LoadLevel::ShowPhrase() {
+  ShowLoadingCurtain(player.Get(), randomPhrase);
+  if (engine::Text* t = phraseText.Get()) t->SetText(randomPhrase);
+  ShowProgress(0);
+}
+
+// The bar's first half is the phrase's four seconds, the second half the load itself.
+void LoadLevel::ShowProgress(float fill) {
+  if (engine::Image* bar = progressBar.Get()) bar->SetFillAmount(fill);
+}
+
+engine::Task LoadLevel::WaitShowingProgress() {
+  for (float waited = 0; waited < kPhraseTime; waited += engine::Time::deltaTime()) {
+    ShowProgress(0.5f * waited / kPhraseTime);
+    co_await engine::NextFrame();
+  }
+}
+
+std::string LoadLevel::SafeDestination(const std::string& destination, bool levelFallback) {
+  if (DestinationExists(destination)) return destination;
+  std::string instead = levelFallback && DestinationExists(FirstLevel()) ? FirstLevel() : kMenuScene;
+  Log::Warning("The loading screen has no scene '{}' to load; going to '{}' instead", destination, instead);
+  return instead;
+}
 
 bool LoadLevel::BeginLoading(const std::string& destination) {
-  if (!engine::SceneManager::SceneExists(destination)) {
-    Log::Error("The loading screen has no scene '{}' to load; nothing was recorded", destination);
-    return false;
-  }
   loading_ = engine::SceneManager::LoadSceneAsync(destination);
+  // Only a level counts as reached; the menu as a way out of a bad destination does not.
+  recording_ = destination != kMenuScene;
   return !loading_->isDone;
 }
 
@@ -95,13 +119,13 @@ void LoadLevel::ListenerOn() {
 
 engine::Task LoadLevel::LoadLevelByController() {
   ShowPhrase();
-  co_await engine::Wait(kPhraseTime);
+  co_await WaitShowingProgress();
   GameControll* gc = nullptr;
   if (GameObject* g = gameControlVar.Require("LoadLevel.gameControlVar")) gc = g->GetComponent<GameControll>();
-  std::string destination = gc ? gc->loadLevel : std::string();
+  std::string destination = SafeDestination(gc ? gc->loadLevel : std::string(), false);
   if (!BeginLoading(destination)) co_return;
   while (!loading_->isDone) {
-    if (SceneRead()) {
+    if (SceneRead() && recording_) {
       if (destination == kTrueEnd) SetBackground({1, 1, 1, 1});
       if (destination == "The PoolRooms") {
         SetBackground(ColorFromHex(hexColor));
@@ -114,17 +138,19 @@ engine::Task LoadLevel::LoadLevelByController() {
       PreferenceStore::SetString("LastLevel", destination);
       PreferenceStore::Save();
     }
+    ShowProgress(0.5f + 0.5f * std::min(loading_->progress / 0.9f, 1.f));
     co_await engine::NextFrame();
   }
 }
 
 engine::Task LoadLevel::LoadLevelByStore() {
   ShowPhrase();
-  co_await engine::Wait(kPhraseTime);
-  std::string destination = PreferenceStore::HasKey("LevelLoad") ? PreferenceStore::GetString("LevelLoad") : "Level 0";
+  co_await WaitShowingProgress();
+  std::string destination = PreferenceStore::HasKey("LevelLoad") ? PreferenceStore::GetString("LevelLoad") : FirstLevel();
+  destination = SafeDestination(destination, true);
   if (!BeginLoading(destination)) co_return;
   while (!loading_->isDone) {
-    if (SceneRead()) {
+    if (SceneRead() && recording_) {
       if (destination == kTrueEnd) {
         engine::CloudSaveStore::Set("LastLevel", 1);
         engine::CloudSaveStore::Save();
@@ -143,6 +169,7 @@ engine::Task LoadLevel::LoadLevelByStore() {
       }
       PreferenceStore::SetInt(destination, 1);
     }
+    ShowProgress(0.5f + 0.5f * std::min(loading_->progress / 0.9f, 1.f));
     co_await engine::NextFrame();
   }
 }

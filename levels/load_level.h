@@ -9,6 +9,8 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 class LoadLevel : public engine::Component {
   MURK_COMPONENT(LoadLevel, engine::Component)
@@ -25,6 +27,9 @@ class LoadLevel : public engine::Component {
   MURK_FIELD(bool, sceneN) = false;
   MURK_FIELD(std::vector<std::string>, phrases);
   MURK_FIELD(std::string, randomPhrase);
+  // The screen's own phrase (seen when no player came along, from the menu) and progress bar.
+  MURK_FIELD(engine::Ref<engine::Text>, phraseText);
+  MURK_FIELD(engine::Ref<engine::Image>, progressBar);
 
   void Awake() override;
   void Start() override;
@@ -38,10 +43,15 @@ class LoadLevel : public engine::Component {
   engine::Task LoadLevelByController();
   engine::Task LoadLevelByStore();
   void ShowPhrase();
-  // False (logged, nothing recorded) when the destination has no scene.
+  engine::Task WaitShowingProgress();
+  void ShowProgress(float fill);
+  // A destination that is no scene of the game is never loaded nor recorded: the first level
+  // (for a stored choice) or the menu takes its place, and the log says so.
+  static std::string SafeDestination(const std::string& destination, bool levelFallback);
   bool BeginLoading(const std::string& destination);
   bool SceneRead() const;
   void SetBackground(engine::Color c);
   void ListenerOn();
   std::shared_ptr<engine::AsyncOperation> loading_;
+  bool recording_ = false;
 };

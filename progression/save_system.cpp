@@ -5,6 +5,8 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/preference_store.h"
+#include "core/level_keys.h"
+#include "levels/level_catalogue.h"
 #include "play/game_controll.h"
 #include "play/player_controller.h"
 #include "progression/save_variables.h"
@@ -14,19 +16,16 @@ MURK_REGISTER(SaveSystem)
 using engine::GameObject;
 using engine::Log;
 
-namespace {
-constexpr const char* kFirstLevel = "Level 0";
-}
 
 std::string SaveSystem::ContinueLevel() {
   std::string last = engine::PreferenceStore::GetString("LastLevel");
   if (last.empty()) {
-    Log::Warning("No last level stored; continuing at '{}'", kFirstLevel);
-    return kFirstLevel;
+    Log::Warning("No last level stored; continuing at '{}'", FirstLevel());
+    return FirstLevel();
   }
-  if (!engine::SceneManager::SceneExists(last)) {
-    Log::Warning("The stored last level '{}' is not a scene of the game; continuing at '{}'", last, kFirstLevel);
-    return kFirstLevel;
+  if (!FindLevelKey(last) || !DestinationExists(last)) {
+    Log::Warning("The stored last level '{}' is not a level of the game; continuing at '{}'", last, FirstLevel());
+    return FirstLevel();
   }
   return last;
 }
@@ -53,6 +52,6 @@ void SaveSystem::Start() {
     Log::Error("SaveSystem has no game controller to hand the level to; the scene plays on");
     return;
   }
-  controller->loadLevel = vars->newGame ? std::string(kFirstLevel) : ContinueLevel();
+  controller->loadLevel = vars->newGame ? FirstLevel() : ContinueLevel();
   engine::SceneManager::LoadScene("LoadingScene");
 }

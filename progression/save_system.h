@@ -17,7 +17,7 @@ class SaveSystem : public engine::Component {
   void Awake() override;
   void Start() override;
 
-  // The stored "LastLevel" when it names a level scene; "Level 0" otherwise (logged), so that a
-  // missing or damaged value never leaves the player under the loading curtain.
+  // The stored "LastLevel" when it names a level of the game; the first level otherwise (logged),
+  // so that a missing or damaged value never leaves the player under the loading curtain.
   static std::string ContinueLevel();
 };

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/application.h"
+
 namespace engine {
 
 class QualitySettings {
@@ -23,12 +25,6 @@ class QualitySettings {
   static inline int level_ = 2;
   static inline int vSync_ = 1;
   static inline bool chosen_ = false;
-};
-
-// The pacing the window step follows; -1 is the platform default.
-class Application {
- public:
-  static inline int targetFrameRate = -1;
 };
 
 class SystemInfo {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/base/log.h"
+#include "engine/device/application.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -32,6 +33,7 @@ GameHost::~GameHost() {
   renderer_.reset();  // GL objects go while the context is still there
   ui_.reset();
   window_.Close();
+  Application::SetUrlOpener(nullptr);
   if (sdlStarted_) SDL_Quit();
 }
 
@@ -83,6 +85,11 @@ bool GameHost::Open(const WindowSettings& settings, std::string& error) {
   });
   devices_.SetPressFilter([](Vec2 p) { return PressOpenDropdownList(p); });
   DeviceRouter::DeclareButtons();
+  Application::SetUrlOpener([](const std::string& url, std::string& why) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    why = SDL_GetError();
+    return false;
+  });
   SDL_StopTextInput();  // no text fields: keys are keys, and no input-method window pops up
   // After the input system, so the controls see this frame's fingers.
   World::Get().AddSystem(rig_.get());

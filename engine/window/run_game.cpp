@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/base/log.h"
+#include "engine/device/application.h"
 #include "engine/base/random.h"
 #include "engine/device/rewarded_video.h"
 #include "engine/render/quality_settings.h"
@@ -97,7 +98,7 @@ int RunGame(const GameRunOptions& o, std::ostream& out, std::ostream& err) {
   FrameTimes frameTimes(out);
   int status = 0;
   Clock::time_point start = Clock::now(), last = start;
-  for (long frame = 1; host.PumpEvents(); ++frame) {
+  for (long frame = 1; host.PumpEvents() && !Application::QuitRequested(); ++frame) {
     Clock::time_point now = Clock::now();
     float dt = capture ? 1.f / 60.f : static_cast<float>(Seconds(now - last));
     last = now;

@@ -10,12 +10,13 @@
 namespace murk::testing {
 namespace {
 
-// A level door in front of the eye. The content has no loading scene, so the level stays and the
-// door can be looked at after its use.
+// A level door in front of the eye. The content has its destination but no loading scene, so the
+// level stays and the door can be looked at after its use.
 class LevelDoorTest : public InteractionFixture {
  protected:
   void SetUp() override {
     InteractionFixture::SetUp();
+    Write("scenes/Level 1.json", Json{{"scene", "Level 1"}, {"objects", Json::array()}}.dump());
     Load(Json::array({Eye(Json::array({RaycasterJson()})), UseButton(),
                       Usable("Door", 0, 3, Json::array({{{"type", "GoToLevel"}, {"levelToGo", "Level 1"}},
                                                         {{"type", "GoToInteract"}}}))}));

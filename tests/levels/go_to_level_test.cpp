@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "engine/base/log.h"
 #include "engine/store/cloud_save_store.h"
+#include "levels/level_catalogue.h"
 #include "tests/levels/levels_fixture.h"
 
 namespace murk::testing {
@@ -20,6 +22,8 @@ class EnterDoorTest : public LevelsFixture, public ::testing::WithParamInterface
 
 TEST_P(EnterDoorTest, RecordsTheLevelDropsTheCurtainAndOpensTheLoadingScreen) {
   const DoorCase& c = GetParam();
+  std::string level = c.levelToGo;
+  Write("scenes/" + level + ".json", Json{{"scene", level}, {"objects", Json::array()}}.dump());
   LoadStart(c.levelToGo);
   Curtain()->CrossFadeAlpha(0, 0, true);
   engine::Log::ClearCapture();
@@ -41,6 +45,49 @@ INSTANTIATE_TEST_SUITE_P(
                       DoorCase{"TrueEnd", "Level 9223372036854775807", "LastLevel", false},
                       DoorCase{"Hub", "THE HUB", nullptr, false}, DoorCase{"NoLevel", "Somewhere", nullptr, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A destination this build has no scene for (a level not built yet, a typo in scene data, the
+// loading scene itself): nothing is stored, the player stays in play and the tip says why.
+TEST_F(LevelsFixture, ADoorToASceneThatIsNotBuiltIsRefused) {
+  for (const char* missing : {"Level 94", "Levle 1", "", "LoadingScene"}) {
+    SCOPED_TRACE(missing);
+    engine::World::Get().Reset();
+    LoadStart(missing);
+    Curtain()->CrossFadeAlpha(0, 0, true);
+    std::string before = Controller()->loadLevel;
+    EXPECT_FALSE(Door()->EnterDoor());
+    Frames(1);
+    EXPECT_EQ(Scene(), "Player Test");
+    EXPECT_EQ(Controller()->loadLevel, before);
+    EXPECT_EQ(engine::CloudSaveStore::Get("Level94"), 0);
+    EXPECT_EQ(Curtain()->opacity, 0);
+    EXPECT_EQ(Controller()->tipToShow, NotOpenYetMessage(missing));
+  }
+}
+
+// Level Fun's escape goes to Level 1 or the pool halls at even odds, and to the other one while
+// one of them is not built.
+TEST_F(LevelsFixture, TheEscapeOfLevelFunLeadsToLevelOneOrThePoolRooms) {
+  std::map<std::string, int> seen;
+  for (int i = 0; i < 40; ++i) {
+    engine::World::Get().Reset();
+    LoadStart("Level Fun");
+    Door()->EscapeLevelFun();
+    seen[Controller()->loadLevel]++;
+    Frames(1);
+    EXPECT_EQ(Scene(), "LoadingScene");
+  }
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_GT(seen["Level 1"], 5);
+  EXPECT_GT(seen["The PoolRooms"], 5);
+  std::filesystem::remove(root_ / "content" / "scenes" / "The PoolRooms.json");
+  for (int i = 0; i < 10; ++i) {
+    engine::World::Get().Reset();
+    LoadStart("Level Fun");
+    Door()->EscapeLevelFun();
+    EXPECT_EQ(Controller()->loadLevel, "Level 1");
+  }
+}
 
 TEST_F(LevelsFixture, HubDoorSavesTheCloudWithoutAFlag) {
   LoadStart("THE HUB");
