@@ -10,6 +10,7 @@
 
 MURK_REGISTER(HubLoader)
 MURK_REGISTER(HubManager)
+MURK_REGISTER(HubElevatorDoor)
 
 using engine::GameObject;
 
@@ -81,4 +82,21 @@ void HubManager::Start() {
     if (engine::Animator* a = anim->Get()) a->SetBool("Closed", true);
     else engine::Log::Warning("HubManager: no animator for the elevator to {}", level);
   }
+}
+
+// ---- HubElevatorDoor --------------------------------------------------------------------------
+
+bool HubElevatorDoor::closed() const {
+  const engine::Animator* a = elevatorAnim.Get();
+  return a && a->GetBool("Closed");
+}
+
+// On changes only: a used door switches its own collider off and must stay so.
+void HubElevatorDoor::LateUpdate() {
+  int shut = closed() ? 1 : 0;
+  if (shut == shown_) return;
+  shown_ = shut;
+  if (engine::Collider* c = door.Get()) c->SetEnabled(!shut);
+  if (GameObject* lamp = openLamp.Get()) lamp->SetActive(!shut);
+  if (GameObject* lamp = closedLamp.Get()) lamp->SetActive(shut);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The hub: HubLoader takes the player there behind the curtain (eight seconds of "THE HUB"), and
-// HubManager keeps shut each of the hub's elevators whose level the player has not reached.
+// The hub: HubLoader takes the player there behind the curtain (eight seconds of "THE HUB"),
+// HubManager keeps shut each of the hub's elevators whose level the player has not reached, and
+// HubElevatorDoor makes an elevator's shut state real: its door can't be used, its lamp is red.
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
@@ -50,4 +51,19 @@ class HubManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
+};
+
+class HubElevatorDoor : public engine::Component {
+  MURK_COMPONENT(HubElevatorDoor, engine::Component)
+ public:
+  MURK_FIELD(engine::Ref<engine::Animator>, elevatorAnim);
+  MURK_FIELD(engine::Ref<engine::Collider>, door);  // the collider the interaction ray finds
+  MURK_FIELD(engine::Ref<engine::GameObject>, openLamp);
+  MURK_FIELD(engine::Ref<engine::GameObject>, closedLamp);
+
+  bool closed() const;
+  void LateUpdate() override;
+
+ private:
+  int shown_ = -1;  // the state last shown; -1 none yet
 };
