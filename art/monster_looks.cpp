@@ -8,6 +8,7 @@
 #include "engine/render/mesh_library.h"
 #include "engine/render/procedural/default_materials.h"
 #include "engine/render/procedural/procedural_meshes.h"
+#include "art/tiled_texture.h"
 #include "engine/render/texture.h"
 
 using namespace engine;
@@ -32,16 +33,6 @@ Color HideStreaks(int x, int y) {
   float grain = hash(x * 7 + 3, y);
   float v = 0.55f + 0.35f * streak + 0.1f * grain;
   return {v, v * 0.95f, v * 0.9f, 1};
-}
-
-void AddTexture(const char* name, int size, Color (*pixel)(int, int)) {
-  if (Texture* t = Textures::Find(name); t && t->pixelSource) return;
-  Texture t;
-  t.name = name;
-  t.width = t.height = size;
-  t.isReadable = true;
-  t.pixelSource = [size, pixel](int x, int y) { return pixel(((x % size) + size) % size, ((y % size) + size) % size); };
-  Textures::Register(std::move(t));
 }
 
 const MaterialLook kLooks[] = {
@@ -89,8 +80,8 @@ MeshData BuildCone(int segments) {
 }
 
 bool RegisterMonsterLooks() {
-  AddTexture("party_stripes", 64, PartyStripes);
-  AddTexture("hound_streaks", 128, HideStreaks);
+  AddTiledTexture("party_stripes", 64, PartyStripes);
+  AddTiledTexture("hound_streaks", 128, HideStreaks);
   if (!ProceduralMeshes::Get("Cone")) {
     MeshData cone = BuildCone(20);
     Meshes::Register("Cone", cone.Bounds());

@@ -5,6 +5,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/procedural/default_materials.h"
+#include "art/tiled_texture.h"
 #include "engine/render/texture.h"
 #include "engine/ui/draw/icon_painter.h"
 #include "engine/ui/draw/ui_sprites.h"
@@ -77,14 +78,7 @@ const MaterialLook kLooks[] = {
 
 bool Register() {
   UISprites::Register("jumpscare_face", PaintScreamFace, 256, 256);
-  if (!Textures::Find("smiler_glow")) {
-    Texture t;
-    t.name = "smiler_glow";
-    t.width = t.height = 128;
-    t.isReadable = true;
-    t.pixelSource = [](int x, int y) { return SmilerGlow(((x % 128) + 128) % 128, ((y % 128) + 128) % 128); };
-    Textures::Register(std::move(t));
-  }
+  AddTiledTexture("smiler_glow", 128, SmilerGlow);
   return DefineMaterialLooks(kLooks);
 }
 
