@@ -47,7 +47,7 @@ Color Boards(int x, int y) {
 const MaterialLook kLooks[] = {
     {"kitty_fur", {1, 1, 1, 1}, 0.2f, Color::Black(), "kitty_tabby"},
     {"kitty_belly", {0.97f, 0.92f, 0.82f, 1}, 0.2f, Color::Black(), "skin"},
-    {"kitty_eye", {0.45f, 0.85f, 0.35f, 1}, 0.9f, {0.25f, 0.6f, 0.2f, 1}, "skin"},
+    {"kitty_eye", {0.45f, 0.85f, 0.35f, 1}, 0.9f, {0.45f, 1.2f, 0.35f, 1}, "skin"},  // they shine in the dark
     {"kitty_pupil", {0.02f, 0.02f, 0.02f, 1}, 0.9f, Color::Black(), "skin"},
     {"kitty_nose", {0.9f, 0.5f, 0.55f, 1}, 0.6f, Color::Black(), "skin"},
     {"house_wallpaper", {1, 1, 1, 1}, 0.1f, Color::Black(), "house_floral"},
