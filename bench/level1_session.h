@@ -1,5 +1,5 @@
 #pragma once
-// A headless session of "Level 1" for the benchmarks: a fresh data folder, the clips' names and
+// A headless session of a level ("Level 1" unless named) for the benchmarks: a fresh data folder, the clips' names and
 // lengths registered as a headless run has them, the level loaded and played past its title
 // curtain. Gone (world reset, folder removed) with the session.
 #include <benchmark/benchmark.h>
@@ -16,15 +16,15 @@
 
 class Level1Session {
  public:
-  Level1Session(benchmark::State& state, const std::string& name)
+  Level1Session(benchmark::State& state, const std::string& name, const std::string& scene = "Level 1")
       : data_(std::filesystem::temp_directory_path() / ("murk-" + name)) {
     engine::StoreReset(data_);
     engine::World::Get().Reset();
     engine::Random::InitState(11);
     engine::SynthesizedClips::RegisterAll({.samples = false, .diskCache = false});
-    loaded_ = engine::SceneManager::LoadScene("Level 1");
+    loaded_ = engine::SceneManager::LoadScene(scene);
     if (!loaded_) {
-      state.SkipWithError("Level 1 did not load");
+      state.SkipWithError((scene + " did not load").c_str());
       return;
     }
     Frames(120);  // past the title curtain
