@@ -3,6 +3,7 @@
 #include "engine/scene/reflection_codecs.h"
 
 #include "engine/input/input.h"
+#include "inventory/inventory_keys.h"
 
 MURK_REGISTER(InputReader)
 
@@ -24,48 +25,21 @@ void InputReader::Update() {
   InventoryActions();
 }
 
-InventoryPlus::UISlot* InputReader::Selected() const {
-  engine::GameObject* go = currentSelectedObj.Get();
-  return go ? go->GetComponent<InventoryPlus::UISlot>() : nullptr;
-}
+InventoryPlus::UISlot* InputReader::Selected() const { return InventoryPlus::SlotOf(currentSelectedObj); }
 
 void InputReader::UpdateSelection() {
   // The scene's event system may come after this object in the file.
   if (!eventSystem) eventSystem = engine::EventSystem::current();
-  engine::EventSystem* es = eventSystem.Get();
-  if (!es) return;
-  // A slot always stays selected: tapping empty space brings the last one back.
-  if (engine::GameObject* now = es->selected()) currentSelectedObj = now;
-  else if (engine::GameObject* keep = currentSelectedObj.Get(); keep && !es->alreadySelecting())
-    es->SetSelectedGameObject(keep);
-  if (currentSelectedObj.Get() == lastSelected_.Get()) return;
-  lastSelected_ = currentSelectedObj;
+  if (!InventoryPlus::FollowSelection(eventSystem.Get(), currentSelectedObj, lastSelected_)) return;
   if (playAudioOnSelection)
     if (engine::AudioSource* s = selectionAudio.Get()) s->Play();
   if (InventoryPlus::UIDetails* d = details.Get(); d && inventoryOn) d->UpdateDetails(Selected(), true);
 }
 
 void InputReader::InventoryActions() {
-  InventoryPlus::Inventory* bag = inventory.Get();
-  if (!bag) return;
-  InventoryPlus::UISlot* slot = Selected();
-  auto act = [&](const char* key, ActionState state, void (InventoryPlus::Inventory::*action)(InventoryPlus::UISlot*)) {
-    if (!engine::Input::GetKeyDown(key) || !slot || !Allowed(state)) return;
-    (bag->*action)(slot);
-    if (InventoryPlus::UIDetails* d = details.Get(); d && inventoryOn) d->UpdateDetails(slot, false);
-  };
-  act("U", performUse, &InventoryPlus::Inventory::UseItem);
-  act("Q", performDrop, &InventoryPlus::Inventory::DropItem);
-  if (engine::Input::GetKeyDown("M") && slot && Allowed(performSort)) {
-    bag->Sort();
-    if (InventoryPlus::UIDetails* d = details.Get(); d && inventoryOn) d->UpdateDetails(slot, false);
-  }
-  act("E", performEquip, &InventoryPlus::Inventory::EquipItem);
-  act("N", performSwap, &InventoryPlus::Inventory::SwapItem);
-  if (engine::Input::GetKeyDown("Escape")) {
-    bag->ClearSwap();
-    if (InventoryPlus::UIDetails* d = details.Get(); d && inventoryOn && slot) d->UpdateDetails(slot, false);
-  }
+  InventoryPlus::InventoryActions(inventory.Get(), Selected(), details.Get(), inventoryOn,
+                                  {static_cast<int>(performUse), static_cast<int>(performDrop), static_cast<int>(performSort),
+                                   static_cast<int>(performSwap), static_cast<int>(performEquip)});
 }
 
 void InputReader::ToggleInventory() {

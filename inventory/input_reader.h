@@ -1,7 +1,8 @@
 #pragma once
 // The bag's input: opening and closing it (the "Inventory" button, Tab or I), keeping a slot
 // selected, the detail panel following the selection, and the action keys on the selected slot
-// (U use, Q drop, M sort, E equip, N swap, Escape calls a swap off).
+// (U use, Q drop, M sort, E equip, N swap, Escape calls a swap off, or the controller's buttons
+// bound to the same actions).
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -52,9 +53,6 @@ class InputReader : public engine::Component {
   void Update() override;
 
  private:
-  bool Allowed(ActionState s) const {
-    return s == ActionState::Both || (s == ActionState::HUD ? !inventoryOn : inventoryOn);
-  }
   InventoryPlus::UISlot* Selected() const;
   engine::Ref<engine::GameObject> lastSelected_;
   bool freed_ = false, wasVisible_ = true;

@@ -19,6 +19,9 @@ constexpr KeyButtonBinding kButtons[] = {
     {"Pause", "Escape"},      {"Pause", "P"},       {"Interact", "E"},
     {"Interact", "Mouse0"},   {"Flashlight", "F"},  {"Inventory", "Tab"},
     {"Inventory", "I"},       {"Submit", "Return"}, {"Cancel", "Escape"},
+    // The bag's actions on the selected slot.
+    {"InventoryUse", "U"},    {"InventoryDrop", "Q"}, {"InventorySort", "M"},
+    {"InventoryEquip", "E"},  {"InventorySwap", "N"}, {"InventoryCancel", "Escape"},
 };
 constexpr std::string_view kMouseAxes[] = {"Mouse X", "Mouse Y", "Mouse ScrollWheel"};
 }  // namespace

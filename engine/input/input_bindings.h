@@ -11,6 +11,8 @@
 //                                                    "Inventory"   Tab, I
 //                                                    "Submit"      Return
 //                                                    "Cancel"      Escape
+//   the bag's actions: "InventoryUse" U, "InventoryDrop" Q, "InventorySort" M, "InventoryEquip" E,
+//   "InventorySwap" N, "InventoryCancel" Escape
 #include <span>
 #include <string_view>
 

@@ -14,17 +14,21 @@ namespace {
 struct PadButton {
   SDL_GameControllerButton button;
   const char* name;     // for the source
-  const char* game[2];  // the game's buttons it holds
+  const char* game[3];  // the game's buttons it holds
 };
+// The bag's actions sit on buttons whose play meaning rests while the bag is open (the player is
+// held still then), and use and drop, which work with the bag shut too, on buttons of their own.
 constexpr PadButton kButtons[] = {
-    {SDL_CONTROLLER_BUTTON_A, "a", {"Interact", "Submit"}},
-    {SDL_CONTROLLER_BUTTON_B, "b", {"Crouch", "Cancel"}},
-    {SDL_CONTROLLER_BUTTON_X, "x", {"Flashlight", nullptr}},
-    {SDL_CONTROLLER_BUTTON_Y, "y", {"Inventory", nullptr}},
-    {SDL_CONTROLLER_BUTTON_BACK, "back", {"Inventory", nullptr}},
-    {SDL_CONTROLLER_BUTTON_START, "start", {"Pause", nullptr}},
-    {SDL_CONTROLLER_BUTTON_LEFTSTICK, "leftstick", {"Run", nullptr}},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "leftshoulder", {"Run", nullptr}},
+    {SDL_CONTROLLER_BUTTON_A, "a", {"Interact", "Submit", "InventorySwap"}},
+    {SDL_CONTROLLER_BUTTON_B, "b", {"Crouch", "Cancel", "InventoryCancel"}},
+    {SDL_CONTROLLER_BUTTON_X, "x", {"Flashlight", nullptr, nullptr}},
+    {SDL_CONTROLLER_BUTTON_Y, "y", {"Inventory", nullptr, nullptr}},
+    {SDL_CONTROLLER_BUTTON_BACK, "back", {"Inventory", nullptr, nullptr}},
+    {SDL_CONTROLLER_BUTTON_START, "start", {"Pause", nullptr, nullptr}},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, "leftstick", {"Run", "InventorySort", nullptr}},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "leftshoulder", {"Run", "InventoryEquip", nullptr}},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "rightshoulder", {"InventoryUse", nullptr, nullptr}},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, "rightstick", {"InventoryDrop", nullptr, nullptr}},
 };
 
 void KeepStrongest(float& best, float v) {

@@ -5,6 +5,8 @@
 //   right stick        Mouse X / Mouse Y          B      Crouch (and Cancel)
 //   left stick click, left shoulder  Run          X      Flashlight
 //   Start  Pause                                  Y, Back  Inventory
+// and in the bag: A swap (pick, then place), B call a swap off, right shoulder use, right stick
+// click drop, left stick click sort, left shoulder equip.
 // The right stick turns at a steady speed whatever the frame rate: its axis value is a turn rate.
 #include <SDL.h>
 

@@ -41,6 +41,8 @@ constexpr PadButtonName kPadButtons[] = {
     {"start", SDL_CONTROLLER_BUTTON_START},
     {"leftstick", SDL_CONTROLLER_BUTTON_LEFTSTICK},
     {"leftshoulder", SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
+    {"rightstick", SDL_CONTROLLER_BUTTON_RIGHTSTICK},
+    {"rightshoulder", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
     {"dpup", SDL_CONTROLLER_BUTTON_DPAD_UP},
     {"dpdown", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
     {"dpleft", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
