@@ -8,6 +8,7 @@ const bool kDefined = [] {
   engine::Layers::Define(GameLayers::Interactable, GameLayers::InteractableName);
   engine::Layers::Define(GameLayers::Player, GameLayers::PlayerName);
   engine::Layers::Define(GameLayers::Flicker, GameLayers::FlickerName);
+  engine::Layers::Define(GameLayers::Wall, GameLayers::WallName);
   return true;
 }();
 }  // namespace

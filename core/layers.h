@@ -12,4 +12,7 @@ inline constexpr const char* DefaultName = "Default";
 // Lamp colliders that a FlickeringControl looks for around the player.
 inline constexpr int Flicker = 9;
 inline constexpr const char* FlickerName = "Flicker";
+// The upright faces of generated level geometry: what the item scatter keeps its distance from.
+inline constexpr int Wall = 10;
+inline constexpr const char* WallName = "Wall";
 }  // namespace GameLayers

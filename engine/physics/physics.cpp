@@ -1,7 +1,9 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <tuple>
 
 #include "engine/base/log.h"
 #include "engine/physics/character_controller.h"
@@ -163,22 +165,52 @@ void Physics::Dispatch() {
 
 void Physics::OnSceneLoaded(Scene* scene) {
   if (!scene->geometry) return;
-  // The triangles of each level are kept, so loading the same level again skips building them.
-  static std::map<std::pair<uint64_t, std::string>, std::shared_ptr<const TriangleMesh>> cache;
+  // The triangles of each level are kept, so loading the same level again skips building them;
+  // a level generated afresh each time would grow this without end, so it forgets now and then.
+  static std::map<std::tuple<uint64_t, std::string, bool>, std::shared_ptr<const TriangleMesh>> cache;
+  if (cache.size() > 256) cache.clear();
   engine::World& w = engine::World::Get();
+  const LevelGeometry& g = *scene->geometry;
   GameObject* root = w.NewObject("Level Geometry", scene);
-  for (const GeometryMesh& m : scene->geometry->meshes) {
-    auto key = std::make_pair(scene->geometry->contentHash, m.material);
-    auto& mesh = cache[key];
-    if (!mesh) mesh = TriangleMesh::Create(m.vertices, m.indices, m.uvs);
-    if (!mesh) continue;
-    GameObject* part = w.NewObject(m.material, scene);
+  auto add = [&](const std::string& material, bool wall, const std::vector<Vec3>& vertices,
+                 const std::vector<uint32_t>& indices, const std::vector<Vec2>& uvs) {
+    auto& mesh = cache[{g.contentHash, material, wall}];
+    if (!mesh) mesh = TriangleMesh::Create(vertices, indices, uvs);
+    if (!mesh) return;
+    GameObject* part = w.NewObject(material, scene);
     part->transform().SetParent(&root->transform(), false);
+    if (wall) part->layer = g.wallLayer;
     auto* collider = part->AddComponent<MeshCollider>();
-    collider->material.name = m.material;
+    collider->material.name = material;
     collider->SetMesh(mesh);
+  };
+  for (const GeometryMesh& m : g.meshes) {
+    if (g.wallLayer < 0) {
+      add(m.material, false, m.vertices, m.indices, m.uvs);
+      continue;
+    }
+    // Upright faces go on the level's wall layer, so a query can look for walls and not the floor.
+    std::vector<uint32_t> upright, flat;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+      Vec3 a = m.vertices[m.indices[t]], b = m.vertices[m.indices[t + 1]], c = m.vertices[m.indices[t + 2]];
+      Vec3 n = Cross(b - a, c - a);
+      float len = n.Length();
+      bool isUpright = len > 0 && std::abs(n.y) < 0.7f * len;
+      auto& into = isUpright ? upright : flat;
+      into.insert(into.end(), {m.indices[t], m.indices[t + 1], m.indices[t + 2]});
+    }
+    if (!flat.empty()) add(m.material, false, m.vertices, flat, m.uvs);
+    if (!upright.empty()) add(m.material, true, m.vertices, upright, m.uvs);
   }
   w.Activate(root);
+}
+
+void Physics::RebuildLevel(Scene* scene) {
+  std::vector<GameObject*> old;
+  for (GameObject* go : scene->RootObjects())
+    if (go->name == "Level Geometry") old.push_back(go);
+  for (GameObject* go : old) World::Get().DestroyImmediate(go);
+  OnSceneLoaded(scene);
 }
 
 void Physics::OnReset() { inside_.clear(); }

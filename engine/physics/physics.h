@@ -59,6 +59,8 @@ class Physics : public System {
 
   void FixedStep(float dt) override;
   void OnSceneLoaded(Scene* scene) override;
+  // Builds the scene's level colliders again after its geometry was replaced.
+  void RebuildLevel(Scene* scene);
   void OnReset() override;
 
  private:

@@ -35,6 +35,7 @@ struct LevelGeometry {
   std::vector<GeometryMesh> meshes;              // one per material
   std::map<char, std::vector<Vec3>> markers;     // floor-level cell centres of marker characters
   uint64_t contentHash = 0;                      // changes whenever the geometry does
+  int wallLayer = -1;                            // the physics layer of upright faces; -1: all on Default
 
   // The centre of the first cell holding c, at floor level.
   bool Marker(char c, Vec3& out) const;
