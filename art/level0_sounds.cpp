@@ -1,12 +1,10 @@
-// Level 0's sounds: a police siren (a wailing two-tone loop), a vent's sudden hiss and rattle, and the
-// elevator's chime.
+// Level 0's sounds: a vent's sudden hiss and rattle, and the elevator's chime.
 #include <cmath>
 
 #include "engine/audio/synth/clip_catalog.h"
 #include "engine/audio/synth/envelope.h"
 #include "engine/audio/synth/filter.h"
 #include "engine/audio/synth/gen_common.h"
-#include "engine/audio/synth/loop.h"
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/oscillator.h"
 #include "engine/audio/synth/reverb.h"
@@ -16,20 +14,6 @@ using namespace engine;
 using namespace engine::synth;
 
 namespace {
-
-void PoliceSiren(SynthRandom& rng, std::span<float> out) {
-  // Whole sweeps in the loop: the pitch rises and falls twice a loop.
-  double sweep = LoopHz(0.5, out.size());
-  double phase = 0;
-  Biquad horn(BiquadType::Bandpass, 1100, 0.9f);
-  for (size_t i = 0; i < out.size(); ++i) {
-    double s = std::sin(kTwoPi * CyclesAt(sweep, i));
-    double f = 760 + 420 * s;
-    phase += f / kSynthRate;
-    float tone = static_cast<float>(std::sin(kTwoPi * phase) * 0.7 + std::sin(kTwoPi * phase * 2) * 0.25);
-    out[i] = Drive(horn.Process(tone) * 2.f, 1.8f);
-  }
-}
 
 void VentBurst(SynthRandom& rng, std::span<float> out) {
   float len = Seconds(out);
@@ -54,10 +38,9 @@ void ElevatorChime(SynthRandom& rng, std::span<float> out) {
   ApplyReverb(out, {0.8f, 0.6f, 0.4f, 0.3f, 1.f});
 }
 
-constexpr bool kLoop = true, kOnce = false;
+constexpr bool kOnce = false;
 
 const ClipRecipe kClips[] = {
-    {"police_siren", 4.0f, kLoop, 0.7f, PoliceSiren},
     {"vent_burst", 2.2f, kOnce, 0.8f, VentBurst},
     {"elevator_chime", 1.6f, kOnce, 0.5f, ElevatorChime},
 };

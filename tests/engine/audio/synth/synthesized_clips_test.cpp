@@ -53,6 +53,7 @@ TEST(ClipCatalogTest, HasEveryNameScenesUse) {
     wanted.push_back(scare);
   for (const char* pool : {"valve_turn", "water_rush", "pipe_groan", "lever_pull", "rope_take", "drown_gurgle"})
     wanted.push_back(pool);
+  for (const char* level0 : {"vent_burst", "elevator_chime"}) wanted.push_back(level0);
   for (const std::string& name : wanted) EXPECT_NE(FindClipRecipe(name), nullptr) << name;
   std::set<std::string_view> seen;
   for (const ClipRecipe& r : ClipCatalog()) EXPECT_TRUE(seen.insert(r.name).second) << "twice: " << r.name;
