@@ -25,10 +25,10 @@ double MsSince(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
 
-// Tile sets are read once per run; a broken one is reported every time it is asked for.
+// A tile set is parsed again only when its file's text changed.
 const DungeonTileSet* LoadTileSet(const std::string& path) {
-  static std::map<std::string, DungeonTileSet> sets;
-  if (auto it = sets.find(path); it != sets.end()) return &it->second;
+  struct Entry { std::string text; DungeonTileSet set; };
+  static std::map<std::string, Entry> sets;
   std::string error;
   std::filesystem::path file = DataFolders::ContentFolder() / path;
   std::optional<std::string> text = ReadWholeFile(file, &error);
@@ -36,6 +36,7 @@ const DungeonTileSet* LoadTileSet(const std::string& path) {
     Log::Error("Dungeon generator: the tile set {} could not be read ({})", file.string(), error);
     return nullptr;
   }
+  if (auto it = sets.find(file.string()); it != sets.end() && it->second.text == *text) return &it->second.set;
   std::optional<Json> j = ParseJson(*text, file.string(), &error);
   if (!j) {
     Log::Error("Dungeon generator: {}", error);
@@ -47,7 +48,9 @@ const DungeonTileSet* LoadTileSet(const std::string& path) {
     for (const std::string& e : errors) Log::Error("Dungeon generator: {}: {}", file.string(), e);
     return nullptr;
   }
-  return &sets.emplace(path, std::move(set)).first->second;
+  Entry& e = sets[file.string()];
+  e = {std::move(*text), std::move(set)};
+  return &e.set;
 }
 
 Quat RotationOf(const Json& spec) {
