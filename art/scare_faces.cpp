@@ -67,13 +67,13 @@ Color SmilerGlow(int x, int y) {
     case Part::Pupil: return {1, 1, 1, 1};
     case Part::Eye: return {0.85f, 0.85f, 0.8f, 1};
     case Part::Tooth: return {1, 0.98f, 0.9f, 1};
-    default: return {0, 0, 0, 1};
+    default: return {0, 0, 0, 0};  // clear: only the eyes and the grin hang in the dark
   }
 }
 
 const MaterialLook kLooks[] = {
     {"watcher_shadow", {0.02f, 0.02f, 0.02f, 1}, 0.05f},  // a figure that drinks the light
-    {"smiler_grin", {0.05f, 0.05f, 0.05f, 1}, 0.1f, {2.2f, 2.1f, 1.9f, 1}, "smiler_glow", "smiler_glow"},
+    {"smiler_grin", {0.05f, 0.05f, 0.05f, 1}, 0.1f, {2.2f, 2.1f, 1.9f, 1}, "smiler_glow", "smiler_glow", "Standard Transparent"},
 };
 
 bool Register() {
