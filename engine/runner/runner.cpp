@@ -430,8 +430,10 @@ void Runner::Call(const ScriptLine& l) {
   }
   Json result;
   std::string err;
+  // The operation may end its own object (a door that loads the next scene at once).
+  const std::string typeName = t.component->Type().name;
   if (!CallOperation(t.component, t.rest, arg, hasArg, &result, err)) throw ScriptError{err};
-  if (op->returnsValue) out_ << t.component->Type().name << "." << t.rest << " = " << ValueText(result) << "\n";
+  if (op->returnsValue) out_ << typeName << "." << t.rest << " = " << ValueText(result) << "\n";
 }
 
 void Runner::Pref(const ScriptLine& l) {
