@@ -14,6 +14,7 @@ using engine::PreferenceStore;
 namespace {
 
 std::string loadedLanguage = "English";
+std::filesystem::path loadedFrom;  // the content folder the table came from
 std::set<std::string, std::less<>> warned;
 
 std::string PathOf(std::string_view language) { return "Localizations/" + std::string(language) + ".json"; }
@@ -67,6 +68,8 @@ void LocalizationController::SetLanguage(std::string_view name) {
 }
 
 const nlohmann::json& LocalizationController::Json() {
+  // Another content folder (a test's, a mod's) brings its own tables.
+  if (m_IsStarted && loadedFrom != engine::DataFolders::ContentFolder()) Reset();
   if (!m_IsStarted) {
     Init();
     ChangeLanguage();
@@ -99,6 +102,7 @@ void LocalizationController::ChangeLanguage() {
   }
   m_Json = std::move(*text);
   loadedLanguage = language;
+  loadedFrom = engine::DataFolders::ContentFolder();
   ParseJson();
 }
 
@@ -171,5 +175,6 @@ void LocalizationController::Reset() {
   m_JObject = nlohmann::json::object();
   m_Json.clear();
   loadedLanguage = m_defaultLanguage;
+  loadedFrom.clear();
   warned.clear();
 }

@@ -1,10 +1,15 @@
 #include "services/ads_system_varrel.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "core/tags.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
+#include "engine/device/advertising_id.h"
+#include "engine/store/cloud_save_store.h"
 #include "engine/store/preference_store.h"
 #include "localization/localization_controller.h"
 
@@ -28,21 +33,30 @@ void ADS_System_Varrel::Awake() {
   RewardedVideo* video = GetComponent<RewardedVideo>();
   if (!video) video = gameObject()->AddComponent<RewardedVideo>();
   service_ = video;
+  engine::OfferWall* wall = GetComponent<engine::OfferWall>();
+  offers_ = wall ? wall : gameObject()->AddComponent<engine::OfferWall>();
 }
 
 void ADS_System_Varrel::OnEnable() {
   if (duplicate_) return;
   if (RewardedVideo* video = service_.Get()) Subscribe(video);
+  if (engine::OfferWall* wall = offers_.Get()) SubscribeOffers(wall);
 }
 
 void ADS_System_Varrel::OnDisable() {
   if (RewardedVideo* video = service_.Get()) Unsubscribe(video);
+  if (engine::OfferWall* wall = offers_.Get()) {
+    wall->onOpened = wall->onClosed = nullptr;
+    wall->onShowFailed = nullptr;
+    wall->onCredited = nullptr;
+    wall->onAvailabilityChanged = nullptr;
+  }
 }
 
 void ADS_System_Varrel::Start() {
   RewardedVideo* video = service_.Require("the rewarded-video service");
   if (!video) return;
-  Log::Message("Advertising id: none on this device; validating the advertising integration");
+  Log::Message("Advertising id: {}; validating the advertising integration", engine::AdvertisingId());
   std::string userId = std::to_string(PreferenceStore::GetInt("UserID"));
   if (applicationKey.empty())
     Log::Warning("No advertising application key is set; rewarded videos come from the device only");
@@ -96,4 +110,53 @@ void ADS_System_Varrel::OnShow_Reward(std::function<void()> callback) {
   } else {
     Log::Message("No rewarded video is available");
   }
+}
+
+void ADS_System_Varrel::SubscribeOffers(engine::OfferWall* wall) {
+  wall->onOpened = [] { Log::Message("Offer wall opened"); };
+  wall->onClosed = [] { Log::Message("Offer wall closed"); };
+  wall->onShowFailed = [](const std::string& reason) { Log::Message("Offer wall show failed: {}", reason); };
+  wall->onAvailabilityChanged = [](bool available) {
+    Log::Message("Offer wall availability: {}", available ? "available" : "not available");
+  };
+  wall->onCredited = [this](const std::map<std::string, std::string>& credits) { OnOfferwallCredited(credits); };
+}
+
+void ADS_System_Varrel::OnShow_Offerwall() {
+  engine::OfferWall* wall = offers_.Require("the offer wall");
+  if (wall && wall->IsAvailable()) wall->Show();
+  else Log::Message("The offer wall is not available");
+}
+
+std::optional<int32_t> ADS_System_Varrel::CreditsToGold(const std::string& credits, int32_t gold) {
+  int64_t n = 0;
+  auto [end, ec] = std::from_chars(credits.data(), credits.data() + credits.size(), n);
+  if (credits.empty() || ec == std::errc::invalid_argument || end != credits.data() + credits.size()) {
+    Log::Warning("Offer wall credits '{}' are not a whole number; ignored", credits);
+    return std::nullopt;
+  }
+  if (ec == std::errc::result_out_of_range) n = credits[0] == '-' ? -1 : INT64_MAX;
+  if (n < 0) {
+    Log::Warning("Offer wall credits '{}' are negative; refused", credits);
+    return std::nullopt;
+  }
+  int64_t room = int64_t{INT32_MAX} - std::max<int64_t>(gold, 0);
+  if (n > room) {
+    Log::Warning("Offer wall credits '{}' would overflow the gold; {} added", credits, room);
+    n = room;
+  }
+  return static_cast<int32_t>(n);
+}
+
+void ADS_System_Varrel::OnOfferwallCredited(const std::map<std::string, std::string>& credits) {
+  auto text = [&](const char* key) {
+    auto it = credits.find(key);
+    return it == credits.end() ? std::string() : it->second;
+  };
+  Log::Message("Offer wall credited: {} credits, {} in total", text("credits"), text("totalCredits"));
+  int32_t gold = engine::CloudSaveStore::Get("Gold");
+  std::optional<int32_t> add = CreditsToGold(text("credits"), gold);
+  if (!add || *add == 0) return;
+  engine::CloudSaveStore::Set("Gold", gold + *add);
+  engine::CloudSaveStore::Save();
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The advertising front: one per process, it asks the platform's rewarded-video service for a
 // video and runs the requester's action when the viewer has earned the reward.
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
+#include "engine/device/offer_wall.h"
 #include "engine/device/rewarded_video.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -25,8 +29,15 @@ class ADS_System_Varrel : public engine::Component {
   void OnShow_Reward(std::function<void()> callback);
   void LoadAll();
   MURK_OP(LoadAll)
+  // Opens the offer wall when the service has one; its credits become gold.
+  void OnShow_Offerwall();
+  MURK_OP(OnShow_Offerwall)
+  // The gold an offer-wall credit text is worth: a whole number, not negative, at most what the
+  // gold variable can still hold; nullopt (logged) for anything else.
+  static std::optional<int32_t> CreditsToGold(const std::string& credits, int32_t gold);
 
   engine::RewardedVideo* Service() const { return service_.Get(); }
+  engine::OfferWall* Offers() const { return offers_.Get(); }
 
   void Awake() override;
   void OnEnable() override;
@@ -36,6 +47,9 @@ class ADS_System_Varrel : public engine::Component {
  private:
   void Subscribe(engine::RewardedVideo* video);
   static void Unsubscribe(engine::RewardedVideo* video);
+  void SubscribeOffers(engine::OfferWall* wall);
+  void OnOfferwallCredited(const std::map<std::string, std::string>& credits);
   engine::Ref<engine::RewardedVideo> service_;
+  engine::Ref<engine::OfferWall> offers_;
   bool duplicate_ = false;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/device/device_dialog.h"
 #include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
@@ -23,17 +24,6 @@ constexpr int kPanelSortingOrder = 1000;  // above every game canvas
 
 template <typename F> void Raise(const F& fn) {
   if (fn) fn();
-}
-
-GameObject* Child(const char* name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
-  GameObject* go = GameObject::Create(name, parent->scene());
-  go->transform().SetParent(&parent->transform(), false);
-  UIRect* r = go->AddComponent<UIRect>();
-  r->anchorMin = anchorMin;
-  r->anchorMax = anchorMax;
-  r->anchoredPosition = position;
-  r->sizeDelta = size;
-  return go;
 }
 
 Text* Label(GameObject* go, std::string text, int size) {
@@ -123,20 +113,20 @@ void RewardedVideo::OpenPanel() {
   root->AddComponent<UIRect>();
   root->AddComponent<Canvas>()->sortingOrder = kPanelSortingOrder;
 
-  GameObject* backdrop = Child("Backdrop", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  GameObject* backdrop = DeviceDialog::Child("Backdrop", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
   // Opaque: nothing of the game shows through, and it catches the taps behind it.
   backdrop->AddComponent<Panel>()->color = Color{0.05f, 0.05f, 0.06f, 1};
 
-  Label(Child("Title", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1200, 120}), panelTitle, 64);
-  countdown_ = Label(Child("Countdown", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {1200, 80}), "", 40);
+  Label(DeviceDialog::Child("Title", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1200, 120}), panelTitle, 64);
+  countdown_ = Label(DeviceDialog::Child("Countdown", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {1200, 80}), "", 40);
 
-  GameObject* skip = Child("Skip", root, {1, 1}, {1, 1}, {-180, -90}, {240, 100});
+  GameObject* skip = DeviceDialog::Child("Skip", root, {1, 1}, {1, 1}, {-180, -90}, {240, 100});
   skip->AddComponent<Image>()->color = Color{0.25f, 0.25f, 0.28f, 1};
   Ref<RewardedVideo> self(this);
   skip->AddComponent<Button>()->onClick.AddListener([self] {
     if (RewardedVideo* v = self.Get()) v->Skip();
   });
-  Label(Child("Label", skip, {0, 0}, {1, 1}, {0, 0}, {0, 0}), panelSkip, 40);
+  Label(DeviceDialog::Child("Label", skip, {0, 0}, {1, 1}, {0, 0}, {0, 0}), panelSkip, 40);
 
   panel_ = root;
   UpdateCountdown();

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/base/log.h"
 #include "engine/device/device_language.h"
+#include "engine/device/local_notifications.h"
 #include "engine/render/quality_settings.h"
 #include "engine/time/time.h"
 
@@ -37,6 +38,8 @@ bool WholeNumber(const nlohmann::json& v, int& out, std::string& error) {
 
 const std::vector<RunnerGlobal>& RunnerGlobals() {
   static const std::vector<RunnerGlobal> globals = {
+      // The reminders waiting to be shown, in the order they were scheduled.
+      {"Notifications.pending", [] { return LocalNotifications::PendingJson(); }, nullptr},
       // The device's language as a first start reads it (a locale or a name).
       {"Device.language", [] { return nlohmann::json(DeviceLanguage::Current()); },
        [](const nlohmann::json& v, std::string& e) {

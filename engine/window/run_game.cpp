@@ -7,7 +7,10 @@
 #include "engine/base/log.h"
 #include "engine/device/application.h"
 #include "engine/base/random.h"
+#include "engine/device/local_notifications.h"
+#include "engine/device/rate_prompt.h"
 #include "engine/device/rewarded_video.h"
+#include "engine/device/store_review.h"
 #include "engine/render/quality_settings.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/preference_store.h"
@@ -84,6 +87,9 @@ int RunGame(const GameRunOptions& o, std::ostream& out, std::ostream& err) {
   Random::InitState(o.seed);
   // In the window a rewarded video shows its short sponsor panel before it rewards.
   RewardedVideo::sponsorPanel = true;
+  RatePrompt::dialogs = true;
+  StoreReview::dialogs = true;
+  LocalNotifications::UseDesktop(true);
   if (!SceneManager::LoadScene(o.scene)) {
     err << "murkhaven: scene '" << o.scene << "' could not be loaded:\n";
     for (auto& e : SceneManager::LastErrors()) err << "  " << e.ToString() << "\n";

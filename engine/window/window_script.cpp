@@ -7,7 +7,9 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/device/rate_prompt.h"
 #include "engine/device/rewarded_video.h"
+#include "engine/device/store_review.h"
 #include "engine/files/json.h"
 #include "engine/input/key_names.h"
 #include "engine/runner/globals.h"
@@ -338,6 +340,8 @@ int RunWindowScript(const RunnerOptions& o, const WindowSettings& window, bool f
   GameSound sound;
   sound.Start(false);  // the clips' names and lengths; tests make no noise
   RewardedVideo::sponsorPanel = true;
+  RatePrompt::dialogs = true;
+  StoreReview::dialogs = true;
   host.window().SetVSync(0);  // frames as fast as they draw; their time is the script's
   AddWindowGlobals(host);
   WindowHost script(host, out, frameTimes);
