@@ -96,6 +96,13 @@ std::string LoadLevel::SafeDestination(const std::string& destination, bool leve
   return instead;
 }
 
+// A level whose file has mistakes fails while it is read; the curtain must not stay up for good.
+void LoadLevel::LeaveForTheMenu(const std::string& destination) {
+  if (destination == kMenuScene || !DestinationExists(kMenuScene)) return;
+  Log::Error("Scene '{}' couldn't be loaded; going to the menu instead", destination);
+  loading_ = engine::SceneManager::LoadSceneAsync(kMenuScene);
+}
+
 bool LoadLevel::BeginLoading(const std::string& destination) {
   loading_ = engine::SceneManager::LoadSceneAsync(destination);
   // Only a level counts as reached; the menu as a way out of a bad destination does not.
@@ -141,6 +148,7 @@ engine::Task LoadLevel::LoadLevelByController() {
     ShowProgress(0.5f + 0.5f * std::min(loading_->progress / 0.9f, 1.f));
     co_await engine::NextFrame();
   }
+  if (loading_->failed) LeaveForTheMenu(destination);
 }
 
 engine::Task LoadLevel::LoadLevelByStore() {
@@ -172,4 +180,5 @@ engine::Task LoadLevel::LoadLevelByStore() {
     ShowProgress(0.5f + 0.5f * std::min(loading_->progress / 0.9f, 1.f));
     co_await engine::NextFrame();
   }
+  if (loading_->failed) LeaveForTheMenu(destination);
 }

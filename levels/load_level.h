@@ -49,6 +49,7 @@ class LoadLevel : public engine::Component {
   // (for a stored choice) or the menu takes its place, and the log says so.
   static std::string SafeDestination(const std::string& destination, bool levelFallback);
   bool BeginLoading(const std::string& destination);
+  void LeaveForTheMenu(const std::string& destination);
   bool SceneRead() const;
   void SetBackground(engine::Color c);
   void ListenerOn();

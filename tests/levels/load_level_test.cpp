@@ -85,16 +85,23 @@ TEST_P(StoreLoadTest, LoadsTheStoredLevelAndSetsItsFlag) {
 
 INSTANTIATE_TEST_SUITE_P(Stored, StoreLoadTest,
                          ::testing::Values(StoreCase{"NothingStored", nullptr, "Level 0", "Level0"},
-                                           StoreCase{"PoolRooms", "The PoolRooms", "The PoolRooms", "Poolrooms"}),
+                                           StoreCase{"PoolRooms", "The PoolRooms", "The PoolRooms", "Poolrooms"},
+                                           // A damaged or edited value is never loaded nor stored.
+                                           StoreCase{"Damaged", "Lvl 7", "Level 0", "Level0"},
+                                           StoreCase{"Empty", "", "Level 0", "Level0"},
+                                           StoreCase{"ItselfAgain", "LoadingScene_N", "Level 0", "Level0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A destination that is no scene: the menu instead, and nothing recorded.
 TEST_F(LevelsFixture, MissingDestinationRecordsNothingAndSaysSo) {
+  Write("scenes/MENU.json", Json{{"scene", "MENU"}, {"objects", Json::array()}}.dump());
   LoadStart();
   Controller()->loadLevel = "Nowhere";
   engine::Log::ClearCapture();
   ASSERT_TRUE(engine::SceneManager::LoadScene("LoadingScene"));
   Seconds(5);
-  EXPECT_EQ(Scene(), "LoadingScene");
+  EXPECT_EQ(Scene(), "MENU");
+  EXPECT_FALSE(engine::PreferenceStore::HasKey("MENU"));
   EXPECT_FALSE(engine::PreferenceStore::HasKey("Nowhere"));
   EXPECT_FALSE(engine::PreferenceStore::HasKey("LastLevel"));
   EXPECT_TRUE(engine::Log::Contains("no scene 'Nowhere'"));
@@ -102,11 +109,12 @@ TEST_F(LevelsFixture, MissingDestinationRecordsNothingAndSaysSo) {
 
 TEST_F(LevelsFixture, BrokenDestinationRecordsNothing) {
   Write("scenes/Level 2.json", R"({"scene": "Level 2", "objects": [{"name": "X", "components": [{"type": "NoSuchThing"}]}]})");
+  Write("scenes/MENU.json", Json{{"scene", "MENU"}, {"objects", Json::array()}}.dump());
   LoadStart();
   Controller()->loadLevel = "Level 2";
   ASSERT_TRUE(engine::SceneManager::LoadScene("LoadingScene"));
   Seconds(5);
-  EXPECT_EQ(Scene(), "LoadingScene");
+  EXPECT_EQ(Scene(), "MENU") << "the curtain does not stay up for good";
   EXPECT_FALSE(engine::PreferenceStore::HasKey("Level 2"));
   EXPECT_FALSE(engine::PreferenceStore::HasKey("LastLevel"));
 }
