@@ -145,6 +145,7 @@ void GLRenderer::Render(const RenderFrame& frame) {
   stats_.levelUploads = g.scene.stats.levelUploads;
   stats_.imageEffectPasses = g.post.effectPasses;
   stats_.textUploads = g.text.uploads;
+  stats_.spriteUploads = g.sprites.uploads;
 }
 
 void GLRenderer::DrawDebugLines(const PixelRect& sr, const PixelRect& r, const Mat4& viewProjection) {

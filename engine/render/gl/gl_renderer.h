@@ -25,6 +25,7 @@ struct GLRendererStats {
   int levelUploads = 0;     // level geometries uploaded since Init
   int imageEffectPasses = 0;  // since Init
   int textUploads = 0;        // world-text textures made since Init
+  int spriteUploads = 0;      // world-sprite pictures uploaded since Init
 };
 
 class GLRenderer : public RenderBackend {
