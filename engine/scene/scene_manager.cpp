@@ -221,9 +221,11 @@ int SceneManager::AddSceneUnloading(std::function<void(Scene*)> fn) {
 
 void SceneManager::AppQuitting() {
   World& w = World::Get();
+  // Made before the walk: asking for it the first time adds a scene to the list being walked.
+  Scene* persistent = w.PersistentScene();
   std::vector<Scene*> going;
   for (auto& s : w.Scenes())
-    if (s.get() != w.PersistentScene()) going.push_back(s.get());
+    if (s.get() != persistent) going.push_back(s.get());
   for (Scene* s : going)
     for (auto& [id, fn] : std::map(L().unloading)) fn(s);
 }
