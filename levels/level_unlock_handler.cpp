@@ -136,7 +136,7 @@ void LevelUnlockHandler::StartGame() {
   PreferenceStore::Save();
   GameLevel level = GetCurrentLevel();
   if (level == GameLevel::Prologue) {
-    if (!DestinationExists(kPrologueScene)) return Say(NotOpenYetMessage("the house"));
+    if (!DestinationExists(kPrologueScene)) return Say(NotOpenYetMessage(kPrologueScene));
     LoadS(kPrologueScene);
     return;
   }

@@ -67,7 +67,7 @@ void MenuController::Say(const std::string& message) {
 }
 
 void MenuController::Load(const std::string& scene, bool fade) {
-  if (!DestinationExists(scene)) return Say(NotOpenYetMessage(scene == kPrologueScene ? "the house" : scene));
+  if (!DestinationExists(scene)) return Say(NotOpenYetMessage(scene));
   Begin(scene, fade);
 }
 
