@@ -25,7 +25,10 @@ engine::Task CallRate::RequestReviewFlow() {
   // Shared with the callback: the client may answer after this flow was stopped.
   auto answer = std::make_shared<std::pair<bool, std::pair<int, std::string>>>();
   review->RequestReviewFlow([answer](int error, std::string ticket) { *answer = {true, {error, std::move(ticket)}}; });
-  co_await engine::Until([answer] { return answer->first; });
+  // A plain pointer in the condition: this compiler destroys a co_await's temporaries twice, which
+  // a shared_ptr copy does not survive. The frame keeps answer alive across the wait.
+  auto* got = answer.get();
+  co_await engine::Until([got] { return got->first; });
   if (answer->second.first != 0) {
     Log::Warning("Error requesting review: {}", answer->second.first);
     co_return;
@@ -42,7 +45,8 @@ engine::Task CallRate::LaunchReviewFlow() {
   review->laterLabel = LocalizationController::Text("Services", "RateLater");
   auto result = std::make_shared<std::pair<bool, int>>();
   review->LaunchReviewFlow(playReviewInfo, [result](int error) { *result = {true, error}; });
-  co_await engine::Until([result] { return result->first; });
+  auto* got = result.get();
+  co_await engine::Until([got] { return got->first; });
   playReviewInfo.clear();
   if (result->second != 0) Log::Warning("Error launching review flow: {}", result->second);
 }
