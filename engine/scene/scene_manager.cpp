@@ -224,8 +224,6 @@ void SceneManager::AppQuitting() {
   // Made before the walk: asking for it the first time adds a scene to the list being walked.
   Scene* persistent = w.PersistentScene();
   std::vector<Scene*> going;
-  // Asked once, before the loop: the first ask creates that scene, which would move the list.
-  Scene* persistent = w.PersistentScene();
   for (auto& s : w.Scenes())
     if (s.get() != persistent) going.push_back(s.get());
   for (Scene* s : going)
