@@ -236,7 +236,9 @@ TEST_F(SaveFixture, AKillWhileSavingLeavesTheOldFileOrTheNew) {
   Frame();
   constexpr int kKills = 100;
   std::mt19937 random(7);
-  std::uniform_int_distribution<int> delay(0, 8000);  // microseconds
+  // Kills land from the start of the first save to well past a few: the range grows while no save
+  // has finished yet, as a sanitized build on a busy machine saves many times slower.
+  int maxDelay = 8000;  // microseconds
   int seen = 0, finished = 0;
   auto generationOf = [&](const char* what) {
     // Read as bytes, so a damaged file shows instead of being set aside.
@@ -270,7 +272,7 @@ TEST_F(SaveFixture, AKillWhileSavingLeavesTheOldFileOrTheNew) {
       }
     }
     ::close(fds[1]);
-    ::usleep(static_cast<useconds_t>(delay(random)));
+    ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, maxDelay)(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -284,6 +286,7 @@ TEST_F(SaveFixture, AKillWhileSavingLeavesTheOldFileOrTheNew) {
       if (acked > 0) EXPECT_GE(now, acked) << kill << ": a finished save was lost";
     }
     finished += std::max(0, acked - seen);
+    if (finished == 0) maxDelay = std::min(maxDelay * 3 / 2, 2'000'000);
     seen = bag;
   }
   EXPECT_GT(finished, 0) << "no save ever finished";
