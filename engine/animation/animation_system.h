@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/animation/tween.h"
-#include "engine/render/component_list.h"
-#include "engine/render/engine_system.h"
+#include "engine/scene/component_list.h"
+#include "engine/scene/engine_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
@@ -31,6 +31,7 @@ struct Tween {
 
 class AnimationSystem : public System {
  public:
+  SystemOrder Order() const override { return SystemOrder::Animation; }
   // Registered with the World on first use; lives for the whole run.
   static AnimationSystem& Get();
 

@@ -2,8 +2,8 @@
 // Advances every playing source in real time after LateUpdate and keeps the backend's voices and
 // listener in step with the scene.
 #include "engine/audio/audio_backend.h"
-#include "engine/render/component_list.h"
-#include "engine/render/engine_system.h"
+#include "engine/scene/component_list.h"
+#include "engine/scene/engine_system.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -13,6 +13,7 @@ class AudioListener;
 
 class AudioSystem : public System {
  public:
+  SystemOrder Order() const override { return SystemOrder::Audio; }
   // Registered with the World on first use; lives for the whole run.
   static AudioSystem& Get();
 

@@ -1,13 +1,11 @@
 #include "engine/input/input_system.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/engine_system.h"
 
 namespace engine {
 
-void InputSystem::Install() {
-  static InputSystem* system = new InputSystem();  // outlives the World's last frame
-  World::Get().AddSystem(system);
-}
+void InputSystem::Install() { InstallSystem<InputSystem>(); }
 
 void InputSystem::BeginFrame() { Input::AdvanceFrame(); }
 void InputSystem::OnReset() { Input::Reset(); }

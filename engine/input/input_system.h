@@ -7,6 +7,7 @@ namespace engine {
 
 class InputSystem : public System {
  public:
+  SystemOrder Order() const override { return SystemOrder::Input; }
   static void Install();
   void BeginFrame() override;
   void OnReset() override;

@@ -4,19 +4,13 @@
 #include "engine/files/data_folders.h"
 #include "engine/navigation/nav_level_input.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/scene/engine_system.h"
 #include "engine/scene/level_geometry.h"
 #include "engine/time/time.h"
 
 namespace engine {
 
-Navigation& Navigation::Get() {
-  static Navigation* n = [] {
-    auto* nav = new Navigation();  // lives for the run, like the World it is part of
-    World::Get().AddSystem(nav);
-    return nav;
-  }();
-  return *n;
-}
+Navigation& Navigation::Get() { return InstallSystem<Navigation>(); }
 
 Navigation::Navigation() : crowd_(mesh_, 256) {}
 

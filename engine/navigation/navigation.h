@@ -7,11 +7,13 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_path.h"
 #include "engine/scene/world.h"
+#include "engine/scene/engine_system.h"
 
 namespace engine {
 
 class Navigation : public System {
  public:
+  SystemOrder Order() const override { return SystemOrder::Navigation; }
   static Navigation& Get();
 
   // The queries the game makes of the walkable mesh.
@@ -28,6 +30,7 @@ class Navigation : public System {
   void OnReset() override;
 
  private:
+  friend Navigation& InstallSystem<Navigation>();
   Navigation();
   NavMesh mesh_;
   NavCrowd crowd_;

@@ -9,18 +9,12 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/triangle_mesh.h"
+#include "engine/scene/engine_system.h"
 #include "engine/scene/level_geometry.h"
 
 namespace engine {
 
-Physics& Physics::Get() {
-  static Physics* p = [] {
-    auto* physics = new Physics();  // lives for the run, like the World it steps with
-    engine::World::Get().AddSystem(physics);
-    return physics;
-  }();
-  return *p;
-}
+Physics& Physics::Get() { return InstallSystem<Physics>(); }
 
 // Registered with the World at start-up, so scene loads build their level colliders.
 static const bool kPhysicsInstalled = (Physics::Get(), true);

@@ -5,6 +5,7 @@
 
 #include "engine/physics/collider_components.h"
 #include "engine/scene/world.h"
+#include "engine/scene/engine_system.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ struct Collision {
 
 class Physics : public System {
  public:
+  SystemOrder Order() const override { return SystemOrder::Physics; }
   static Physics& Get();
   static PhysicsWorld& World() { return Get().world_; }
 
@@ -64,6 +66,7 @@ class Physics : public System {
   void OnReset() override;
 
  private:
+  friend Physics& InstallSystem<Physics>();
   Physics() = default;
   static QueryFilter Filter(uint32_t mask, QueryTriggerInteraction q);
   static RaycastHit ToHit(const WorldHit& h);

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/render/cell_visibility.h"
-#include "engine/render/component_list.h"
-#include "engine/render/engine_system.h"
+#include "engine/scene/component_list.h"
+#include "engine/scene/engine_system.h"
 #include "engine/render/render_backend.h"
 #include "engine/scene/world.h"
 
@@ -13,6 +13,7 @@ namespace engine {
 
 class RenderSystem : public System {
  public:
+  SystemOrder Order() const override { return SystemOrder::Render; }
   // Registered with the World on first use; lives for the whole run.
   static RenderSystem& Get();
 

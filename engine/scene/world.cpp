@@ -182,7 +182,10 @@ void World::SetFocus(bool hasFocus) {
 }
 
 void World::AddSystem(System* s) {
-  if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
+  if (std::find(systems_.begin(), systems_.end(), s) != systems_.end()) return;
+  auto at = std::upper_bound(systems_.begin(), systems_.end(), s,
+                             [](const System* a, const System* b) { return a->Order() < b->Order(); });
+  systems_.insert(at, s);
 }
 
 void World::RemoveSystem(System* s) { std::erase(systems_, s); }

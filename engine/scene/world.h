@@ -10,10 +10,18 @@
 
 namespace engine {
 
+// Where each engine system runs within every phase of a frame. The World keeps its systems in this
+// order however late each is created, so a frame always runs them the same way: input is read and
+// then the window's on-screen controls see it; agents move and a loaded scene's walkable mesh is
+// baked before physics builds the level's colliders; the interface's fades run before animation
+// (which may follow the moved agents); sound and drawing come last.
+enum class SystemOrder { Input, DeviceControls, Navigation, Physics, UI, Animation, Audio, Render };
+
 // Engine facilities (physics, input, audio, drawing) hook into the frame through a System.
 class System {
  public:
   virtual ~System() = default;
+  virtual SystemOrder Order() const = 0;
   virtual void BeginFrame() {}                // read input
   virtual void FixedStep(float dt) {}         // after the components' FixedUpdate
   virtual void AfterUpdate() {}               // after Update and the timed sequences

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/engine_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
@@ -15,10 +16,7 @@ std::vector<Ref<Graphic>>& Fades() {
 }
 }  // namespace
 
-void UISystem::Install() {
-  static UISystem* system = new UISystem();  // outlives the World's last frame
-  World::Get().AddSystem(system);
-}
+void UISystem::Install() { InstallSystem<UISystem>(); }
 
 void UISystem::TrackFade(Graphic* graphic) {
   auto& fades = Fades();

@@ -9,6 +9,7 @@ class Graphic;
 
 class UISystem : public System {
  public:
+  SystemOrder Order() const override { return SystemOrder::UI; }
   static void Install();
   static void TrackFade(Graphic* graphic);
   void AfterUpdate() override;

@@ -19,6 +19,7 @@ namespace engine {
 
 class TouchRig : public System {
  public:
+  SystemOrder Order() const override { return SystemOrder::DeviceControls; }
   struct Spot {
     const char* button;
     const char* icon;

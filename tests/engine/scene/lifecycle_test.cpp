@@ -231,3 +231,24 @@ TEST_F(LifecycleTest, SendMessageReachesEveryComponentThatHasTheOperation) {
 }
 
 }  // namespace
+
+// Systems run in their fixed order within each phase, however late each was created.
+struct OrderedSystem : System {
+  OrderedSystem(SystemOrder o, std::string n) : order(o), name(std::move(n)) {}
+  SystemOrder Order() const override { return order; }
+  void BeginFrame() override { Calls().push_back(name); }
+  SystemOrder order;
+  std::string name;
+};
+
+TEST_F(LifecycleTest, SystemsRunInTheirFixedOrderWhateverTheOrderOfCreation) {
+  OrderedSystem render(SystemOrder::Render, "render"), input(SystemOrder::Input, "input"),
+      physics(SystemOrder::Physics, "physics"), secondRender(SystemOrder::Render, "second render");
+  for (System* s : std::initializer_list<System*>{&render, &physics, &input, &secondRender, &input})
+    World::Get().AddSystem(s);
+  Frame();
+  for (System* s : std::initializer_list<System*>{&render, &physics, &input, &secondRender})
+    World::Get().RemoveSystem(s);
+  // Systems of one place keep the order they came in; adding one twice changes nothing.
+  EXPECT_EQ(Take(), (Seq{"input", "physics", "render", "second render"}));
+}
