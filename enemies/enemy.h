@@ -13,7 +13,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "engine/time/coroutine.h"
+#include "engine/scene/coroutine.h"
 
 class PlayerController;
 class EnemyInteractPoint;

@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event_list.h"
 #include "engine/scene/game_object.h"
-#include "engine/time/coroutine.h"
+#include "engine/scene/coroutine.h"
 
 class Enemy;
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/object.h"
-#include "engine/time/coroutine.h"
+#include "engine/scene/coroutine.h"
 
 namespace engine {
 

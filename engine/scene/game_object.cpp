@@ -6,7 +6,7 @@
 #include "engine/scene/op_arg.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/world.h"
-#include "engine/time/coroutine.h"
+#include "engine/scene/coroutine.h"
 
 namespace engine {
 

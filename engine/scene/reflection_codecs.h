@@ -16,7 +16,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/op_arg.h"
 #include "engine/scene/reflection.h"
-#include "engine/time/coroutine.h"
+#include "engine/scene/coroutine.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/reflection.h"
-#include "engine/time/coroutine.h"
+#include "engine/scene/coroutine.h"
 #include "engine/time/time.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/time/coroutine.h"
+#include "engine/scene/coroutine.h"
 #include "tests/interaction/interaction_fixture.h"
 
 namespace murk::testing {

@@ -1,4 +1,4 @@
-#include "engine/time/coroutine.h"
+#include "engine/scene/coroutine.h"
 
 #include <algorithm>
 #include <cstdlib>
