@@ -4,7 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider_components.h"
 #include "engine/scene/game_object.h"
-#include "engine/time/coroutine.h"
+#include "engine/scene/coroutine.h"
 
 class VentEventTrigger : public engine::Component {
   MURK_COMPONENT(VentEventTrigger, engine::Component)

@@ -6,7 +6,7 @@
 
 #include "engine/packages/dungeon_generator.h"
 #include "engine/scene/game_object.h"
-#include "engine/time/coroutine.h"
+#include "engine/scene/coroutine.h"
 
 class SpawnController;
 

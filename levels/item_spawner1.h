@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/game_object.h"
-#include "engine/time/coroutine.h"
+#include "engine/scene/coroutine.h"
 
 class ItemSpawner1 : public engine::Component {
   MURK_COMPONENT(ItemSpawner1, engine::Component)

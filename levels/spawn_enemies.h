@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/game_object.h"
-#include "engine/time/coroutine.h"
+#include "engine/scene/coroutine.h"
 
 struct EnemySpawnEntry {
   engine::TemplateRef monster;

@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/coroutine.h"
+#include "engine/scene/coroutine.h"
 
 MURK_REGISTER(ChangeCamDistance)
 MURK_REGISTER(PlayerDebug)
