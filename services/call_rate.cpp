@@ -4,7 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/reflection_codecs.h"
-#include "engine/time/coroutine.h"
+#include "engine/scene/coroutine.h"
 #include "localization/localization_controller.h"
 
 MURK_REGISTER(CallRate)
