@@ -53,9 +53,9 @@ const DungeonTileSet* LoadTileSet(const std::string& path) {
   return &e.set;
 }
 
-Quat RotationOf(const Json& spec) {
-  if (!spec.contains("rotation")) return Quat::Identity();
-  const Json& r = spec["rotation"];
+Quat RotationOf(const Json& entry) {
+  if (!entry.contains("rotation")) return Quat::Identity();
+  const Json& r = entry["rotation"];
   if (r.is_number()) return Quat::Euler({0, r.get<float>(), 0});
   if (r.is_array() && r.size() == 3 && r[0].is_number() && r[1].is_number() && r[2].is_number())
     return Quat::Euler({r[0].get<float>(), r[1].get<float>(), r[2].get<float>()});
@@ -147,20 +147,20 @@ bool DungeonGenerator::Build(uint64_t seedToUse) {
   world.Activate(root);
   root_ = root;
   for (const DungeonObject& o : layout.objects) {
-    if (!o.spec.contains("template") || !o.spec["template"].is_string()) {
+    if (!o.entry.contains("template") || !o.entry["template"].is_string()) {
       Log::Error("Dungeon generator: {}: an object of tile {} names no template", tileSet, o.tile);
       continue;
     }
     InstantiateOptions options;
     options.parent = &root->transform();
     options.hasPose = true;
-    const Json& at = o.spec["position"];
+    const Json& at = o.entry["position"];
     if (at.is_array() && at.size() == 3 && at[0].is_number() && at[1].is_number() && at[2].is_number())
       options.position = {at[0].get<float>(), at[1].get<float>(), at[2].get<float>()};
-    options.rotation = RotationOf(o.spec);
-    if (o.spec.contains("overrides")) options.overrides = o.spec["overrides"];
-    GameObject* made = Instantiate(TemplateRef{o.spec["template"].get<std::string>()}, options);
-    if (made && o.spec.contains("name") && o.spec["name"].is_string()) made->name = o.spec["name"].get<std::string>();
+    options.rotation = RotationOf(o.entry);
+    if (o.entry.contains("overrides")) options.overrides = o.entry["overrides"];
+    GameObject* made = Instantiate(TemplateRef{o.entry["template"].get<std::string>()}, options);
+    if (made && o.entry.contains("name") && o.entry["name"].is_string()) made->name = o.entry["name"].get<std::string>();
   }
   layout_ = std::move(layout);
   return true;

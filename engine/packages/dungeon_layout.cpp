@@ -106,11 +106,11 @@ class Builder {
           out.map[gz - minZ][gx - minX] = c;
         }
       Vec3 corner{static_cast<float>(p.x) * cell, 0, static_cast<float>(p.z) * cell};
-      auto shift = [&](nlohmann::json spec) {
-        auto& at = spec["position"];
+      auto shift = [&](nlohmann::json entry) {
+        auto& at = entry["position"];
         if (at.is_array() && at.size() == 3 && at[0].is_number() && at[1].is_number() && at[2].is_number())
           at = {at[0].get<float>() + corner.x, at[1].get<float>() + corner.y, at[2].get<float>() + corner.z};
-        return spec;
+        return entry;
       };
       for (const auto& prop : t.props) out.geometry["props"].push_back(shift(prop));
       for (const auto& o : t.objects) out.objects.push_back({shift(o), static_cast<int>(i)});

@@ -52,7 +52,7 @@ struct PlacedDungeonTile {
 };
 
 struct DungeonObject {
-  nlohmann::json spec;  // {"template", "rotation", ...} with "position" in world space
+  nlohmann::json entry;  // {"template", "rotation", ...} with "position" in world space
   int tile = 0;
 };
 
