@@ -25,7 +25,8 @@ void LightFlickerCycle::Flicker() {
   triggered = true;
   index = 0;
   arrayLength = static_cast<int>(flickerings.size());
-  if (changeMaterial && bulbObject && light->enabled()) defaultMaterial = bulbObject->sharedMaterial();
+  if (engine::MeshRenderer* bulb = bulbObject.Get(); changeMaterial && bulb && light->enabled())
+    defaultMaterial = bulb->sharedMaterial();
   defaultColor = light->color;
   StartCoroutine(OpenLight(), "OpenLight");
 }
@@ -168,8 +169,9 @@ void LightFlickering::Start() {
     Log::Warning("LightFlickering on '{}': the light source is not set", name());
     return;
   }
-  usedAudioSource = GetComponent<engine::AudioSource>();
-  if (usedAudioSource) usedAudioSource->loop = true;
+  engine::AudioSource* source = GetComponent<engine::AudioSource>();
+  usedAudioSource = source;
+  if (source) source->loop = true;
   if (onStart) Flicker();
 }
 

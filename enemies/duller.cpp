@@ -48,7 +48,7 @@ void Duller::OnTriggerEnter(engine::Collider* other) {
 
 void Duller::RunFeedback() {
   if (!gameController) gameController = engine::GameObject::FindWithTag(Tags::GameController);
-  GameControll* gc = gameController ? gameController->GetComponent<GameControll>() : nullptr;
+  GameControll* gc = engine::ComponentOf<GameControll>(gameController);
   if (!gc) {
     engine::Log::Warning("Duller: no game controller for the chase tip");
     return;

@@ -34,7 +34,7 @@ void Smiler::Update() {
   engine::MeshRenderer* face = smiler.Get();
   if (!face || !face->isVisible()) return;
   if (!player) player = engine::GameObject::FindWithTag(Tags::Player);
-  PlayerController* p = player ? player->GetComponent<PlayerController>() : nullptr;
+  PlayerController* p = engine::ComponentOf<PlayerController>(player);
   if (!p || !p->flashlight) return;
   const float dt = engine::Time::deltaTime();
   engine::Transform& t = transform();
@@ -123,7 +123,7 @@ void SmilerEnemy::OnTriggerEnter(engine::Collider* other) {
 
 void SmilerKill::Start() {
   playerObject = engine::GameObject::FindWithTag(Tags::Player);
-  if (playerObject) playerController = playerObject->GetComponent<PlayerController>();
+  playerController = engine::ComponentOf<PlayerController>(playerObject);
 }
 
 void SmilerKill::OnTriggerEnter(engine::Collider* other) {

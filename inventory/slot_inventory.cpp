@@ -46,7 +46,8 @@ int Inventory::GetFreeSlot() const {
 
 int Inventory::CountOf(int id) const {
   int i = GetSlotWithSameItem(id);
-  return i < 0 ? 0 : m_slots[static_cast<size_t>(i)]->m_itemCount;
+  const Slot* s = i < 0 ? nullptr : m_slots[static_cast<size_t>(i)].Get();
+  return s ? s->m_itemCount : 0;
 }
 
 void Inventory::AddItem(int id, int count) {

@@ -65,15 +65,17 @@ void locker::SetOpen(int open) {
 }
 
 engine::Task locker::MoveCamera(engine::GameObject* targetObject, float seconds) {
-  engine::Ref<engine::GameObject> target(targetObject), cam(hideCamera.Get());
-  if (!target || !cam) co_return;
-  engine::Transform& t = cam->transform();
+  engine::GameObject* camObject = hideCamera.Get();
+  engine::Ref<engine::GameObject> target(targetObject), cam(camObject);
+  if (!target || !camObject) co_return;
+  engine::Transform& t = camObject->transform();
   engine::Vec3 fromPos = t.position();
   engine::Quat fromRot = t.rotation();
   double start = engine::Time::time();
   for (;;) {
-    if (!target || !cam) co_return;
-    engine::Transform& to = target->transform();
+    engine::GameObject* targetNow = target.Get();
+    if (!targetNow || !cam) co_return;
+    engine::Transform& to = targetNow->transform();
     // A zero or negative time jumps; otherwise the blend runs from the pose at the start of the move.
     float f = seconds > 0 ? static_cast<float>((engine::Time::time() - start) / seconds) : 1.f;
     if (f >= 1.f) {
@@ -96,7 +98,7 @@ engine::Task locker::HideInCloset() {
     p->SetLayerByName(GameLayers::DefaultName);
   }
   for (auto& m : playerMeshes)
-    if (m) m->SetEnabled(false);
+    if (auto* r = m.Get()) r->SetEnabled(false);
   if (auto* body = playerController.Get()) body->SetEnabled(false);
   engine::GameObject* main = mainCamera.Get();
   engine::GameObject* cam = hideCamera.Require("locker.hideCamera");
@@ -123,7 +125,7 @@ engine::Task locker::ExitCloset() {
   if (engine::GameObject* cam = hideCamera.Get()) cam->SetActive(false);
   if (engine::GameObject* main = mainCamera.Get()) main->SetActive(true);
   for (auto& m : playerMeshes)
-    if (m) m->SetEnabled(true);
+    if (auto* r = m.Get()) r->SetEnabled(true);
   if (auto* body = playerController.Get()) body->SetEnabled(enabled());
   if (engine::GameObject* p = player.Get()) {
     p->tag = Tags::Player;

@@ -210,7 +210,7 @@ void PlayerController::Move(float dt) {
       if (!bob->IsPlaying(cameraMoveAnimName)) bob->Play(cameraMoveAnimName);
     }
     if (a) a->SetBool("Moving", true);
-    moveDirection = characterController->velocity;
+    if (const engine::CharacterController* cc = characterController.Get()) moveDirection = cc->velocity;
   }
 }
 

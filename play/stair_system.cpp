@@ -15,7 +15,7 @@ void StairSystem::OnTriggerEnter(engine::Collider* other) {
   if (!other || !other->CompareTag(Tags::Player)) return;
   // A volume created before the player (who arrives from the previous level) finds him now.
   if (!player) player = engine::GameObject::FindWithTag(Tags::Player);
-  PlayerController* pc = player ? player->GetComponent<PlayerController>() : nullptr;
+  PlayerController* pc = engine::ComponentOf<PlayerController>(player);
   if (upOrDown == 1 || upOrDown == 2) {
     if (!pc) {
       player.Require("StairSystem.player");
@@ -35,7 +35,7 @@ void StairSystem::OnTriggerEnter(engine::Collider* other) {
 }
 
 void StairSystem::OnTriggerExit(engine::Collider* other) {
-  PlayerController* pc = player ? player->GetComponent<PlayerController>() : nullptr;
+  PlayerController* pc = engine::ComponentOf<PlayerController>(player);
   if (!pc) return;
   if (engine::Button* b = pc->downStair.Get()) b->gameObject()->SetActive(false);
   if (engine::Button* b = pc->upStair.Get()) b->gameObject()->SetActive(false);

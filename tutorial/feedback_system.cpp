@@ -62,7 +62,7 @@ std::optional<std::string> TipText(const TipRow& row) {
 }
 
 engine::Button* InteractButton(const engine::Ref<engine::GameObject>& player) {
-  PlayerController* pc = player ? player->GetComponent<PlayerController>() : nullptr;
+  PlayerController* pc = engine::ComponentOf<PlayerController>(player);
   return pc ? pc->interactBT.Get() : nullptr;
 }
 

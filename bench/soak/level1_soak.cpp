@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     worstMs = std::max(worstMs, ms);
     if (frame % 60 == 0)
       if (GameControll* game = engine::FindObjectOfType<GameControll>();
-          game && game->gameOverPanel && game->gameOverPanel->activeSelf()) {
+          game && game->gameOverPanel.Get() && game->gameOverPanel.Get()->activeSelf()) {
         game->Revive();
         ++revives;
       }

@@ -157,11 +157,13 @@ bool Codec<EventList>::Read(const Json& j, EventList& v, ReadContext* ctx, std::
 Json Codec<EventList>::Write(const EventList& v, WriteContext* ctx) {
   Json a = Json::array();
   for (const EventCall& c : v.calls) {
-    Json e{{"target", ctx ? ctx->WriteObject(c.target.Get()) : Json(c.target ? c.target->name : "")},
+    const GameObject* target = c.target.Get();
+    const GameObject* objectArg = c.objectArg.Get();
+    Json e{{"target", ctx ? ctx->WriteObject(target) : Json(target ? target->name : "")},
            {c.setsField ? "set" : "call", c.component + "." + c.operation}};
     const char* valueKey = c.setsField ? "value" : "arg";
     if (!c.term.empty()) e["term"] = c.term;
-    else if (c.hasArg) e[valueKey] = c.objectArg ? (ctx ? ctx->WriteObject(c.objectArg.Get()) : Json(c.objectArg->name)) : c.arg.value;
+    else if (c.hasArg) e[valueKey] = objectArg ? (ctx ? ctx->WriteObject(objectArg) : Json(objectArg->name)) : c.arg.value;
     a.push_back(e);
   }
   return a;

@@ -135,6 +135,13 @@ std::vector<T*> GameObject::GetComponentsInParent() const {
   return out;
 }
 
+// The component T of the object a reference holds; null when the reference is empty or it has none.
+template <typename T>
+T* ComponentOf(const Ref<GameObject>& ref) {
+  GameObject* go = ref.Get();
+  return go ? go->GetComponent<T>() : nullptr;
+}
+
 template <typename T>
 T* GameObject::AddComponent() {
   Component* c = AddComponent(TypeOf<T>());

@@ -51,7 +51,7 @@ class Ref {
     if (!p) ReportMissingReference(typeid(T).name(), what);
     return p;
   }
-  T* operator->() const { return Require("dereferenced"); }
+  T* operator->() const = delete;
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const Ref& o) const { return Get() == o.Get(); }
   bool operator==(const T* p) const { return Get() == p; }

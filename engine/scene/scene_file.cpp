@@ -336,10 +336,11 @@ GameObject* Builder::ResolveObject(const Json& ref, std::string& error) {
     if (go->name == name) matches.push_back(go);
   if (matches.size() == 1) return matches[0];
   if (matches.empty())
-    if (auto it = standIns_.find(head); it != standIns_.end() && it->second) {
-      if (slash == std::string::npos) return it->second.Get();
-      if (Transform* t = it->second->transform().Find(name.substr(slash + 1))) return t->gameObject();
-    }
+    if (auto it = standIns_.find(head); it != standIns_.end())
+      if (GameObject* standIn = it->second.Get()) {
+        if (slash == std::string::npos) return standIn;
+        if (Transform* t = standIn->transform().Find(name.substr(slash + 1))) return t->gameObject();
+      }
   error = matches.empty() ? "no object named '" + name + "' in this file"
                           : "several objects are named '" + name + "': use a path \"Parent/Child\"";
   return nullptr;

@@ -27,7 +27,10 @@ void UISystem::AfterUpdate() {
   auto fades = Fades();  // a fade's end may start another
   for (auto& ref : fades)
     if (Graphic* g = ref.Get()) g->AdvanceFade();
-  std::erase_if(Fades(), [](const Ref<Graphic>& r) { return !r || !r->IsFading(); });
+  std::erase_if(Fades(), [](const Ref<Graphic>& r) {
+    const Graphic* g = r.Get();
+    return !g || !g->IsFading();
+  });
 }
 
 void UISystem::OnReset() {

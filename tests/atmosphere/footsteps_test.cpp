@@ -8,6 +8,9 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/world.h"
+#include "tests/live_ref.h"
+
+using murk::testing::Live;
 
 namespace {
 
@@ -28,7 +31,7 @@ class FootstepsTest : public ::testing::Test {
   void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
   static int Busy(const FootStepAuto* f) {
     int n = 0;
-    for (const auto& r : f->soundObjectPool) n += r && r->activeSelf();
+    for (const auto& r : f->soundObjectPool) n += r && Live(r).activeSelf();
     return n;
   }
 };

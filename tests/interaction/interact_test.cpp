@@ -12,6 +12,9 @@
 #include "inventory/slot_inventory.h"
 #include "play/automatic_door.h"
 #include "tests/play/game_controll_fixture.h"
+#include "tests/live_ref.h"
+
+using murk::testing::Live;
 
 namespace {
 
@@ -98,7 +101,7 @@ TEST_F(InteractTest, PaperFliesIsReadAppliesItsEffectThenCounts) {
   EXPECT_FALSE(interact->m_readPaper);
   EXPECT_EQ(gc->m_currenPicturestCount, 1);
   EXPECT_EQ(gc->m_nextPicture.name, "item_photo");
-  EXPECT_EQ(gc->m_currentPapersCountText->text, "1/6");
+  EXPECT_EQ(Live(gc->m_currentPapersCountText).text, "1/6");
   EXPECT_EQ(engine::GameObject::Find("Paper"), nullptr);
 }
 
@@ -170,7 +173,7 @@ TEST_F(InteractTest, LockedDoorWantsItsKeyAndOpensWithIt) {
   // Without the key (or with another item) the door only says what it needs.
   keys->AddItem(3, 1);
   interact->DropItemCheck(3);
-  EXPECT_EQ(gc->m_TipText->text, "You need something for this.");
+  EXPECT_EQ(Live(gc->m_TipText).text, "You need something for this.");
   Seconds(1.5);
   EXPECT_TRUE(door->m_locked);
   EXPECT_EQ(keys->CountOf(3), 1);
@@ -206,9 +209,9 @@ TEST_F(InteractTest, ItemLockedObjectTakesTheRightItemOnly) {
   EXPECT_TRUE(lever->m_used);
   EXPECT_EQ(keys->CountOf(9), 1);
   // Used once: a later try neither fires nor says anything.
-  gc->m_TipText->text.clear();
+  Live(gc->m_TipText).text.clear();
   interact->CheckRaycastedObject(lever->gameObject(), -1);
-  EXPECT_EQ(gc->m_TipText->text, "");
+  EXPECT_EQ(Live(gc->m_TipText).text, "");
 }
 
 }  // namespace

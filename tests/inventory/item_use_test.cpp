@@ -13,6 +13,9 @@
 #include "inventory/slot_inventory.h"
 #include "inventory/use_item.h"
 #include "tests/play/game_controll_fixture.h"
+#include "tests/live_ref.h"
+
+using murk::testing::Live;
 
 namespace {
 
@@ -90,7 +93,7 @@ TEST_F(ItemUseTest, BatteryClearsTheEmptyStateAndGreensTheBar) {
   use->UseItem("com.battery.id");
   EXPECT_FALSE(player->noBattery);
   EXPECT_FALSE(prompt->activeSelf());
-  EXPECT_EQ(player->m_batteryBar->color, (engine::Color{0, 1, 0, 1}));
+  EXPECT_EQ(Live(player->m_batteryBar).color, (engine::Color{0, 1, 0, 1}));
 }
 
 TEST_F(ItemUseTest, AntennaStandsOnTheFloorBelowThePointAhead) {
@@ -263,35 +266,35 @@ TEST_F(SlotInventoryTest, OneWidgetPerIdWhileItsCountIsPositive) {
   ASSERT_EQ(Widgets(), 2);
   Slot* seven = keys->m_slots[0].Get();
   EXPECT_EQ(seven->m_itemCount, 3);
-  EXPECT_EQ(seven->m_icon->sprite.name, "item_key");
-  EXPECT_EQ(seven->m_countText->text, "3");
+  EXPECT_EQ(Live(seven->m_icon).sprite.name, "item_key");
+  EXPECT_EQ(Live(seven->m_countText).text, "3");
   EXPECT_EQ(seven->transform().parent(), &strip->transform());
   // Side by side along the strip.
-  EXPECT_GT(keys->m_slots[1]->GetComponent<engine::UIRect>()->anchoredPosition.x, 0);
+  EXPECT_GT(Live(keys->m_slots[1]).GetComponent<engine::UIRect>()->anchoredPosition.x, 0);
   keys->RemoveItem(7, 1);
-  EXPECT_EQ(seven->m_countText->text, "2");
+  EXPECT_EQ(Live(seven->m_countText).text, "2");
   keys->RemoveItem(7, 2);
   Frames(1);
   EXPECT_EQ(Widgets(), 1);
   EXPECT_EQ(keys->GetSlotWithSameItem(7), -1);
   EXPECT_EQ(keys->GetSlotWithSameItem(9), 0);
-  EXPECT_FLOAT_EQ(keys->m_slots[0]->GetComponent<engine::UIRect>()->anchoredPosition.x, 0);
+  EXPECT_FLOAT_EQ(Live(keys->m_slots[0]).GetComponent<engine::UIRect>()->anchoredPosition.x, 0);
 }
 
 TEST_F(SlotInventoryTest, RemovingAnAbsentIdDoesNothingAndShowsNoTip) {
   keys->RemoveItem(5, 1);
   EXPECT_EQ(Widgets(), 0);
-  EXPECT_EQ(gc->m_TipText->text, "");
+  EXPECT_EQ(Live(gc->m_TipText).text, "");
   keys->AddItem(5, 1);
   keys->RemoveItem(5, 1);
-  EXPECT_EQ(gc->m_TipText->text, "tip");
+  EXPECT_EQ(Live(gc->m_TipText).text, "tip");
 }
 
 TEST_F(SlotInventoryTest, AnIdMissingFromTheCatalogueKeepsTheWidgetAsItWas) {
   keys->AddItem(4, 2);
   ASSERT_EQ(Widgets(), 1);
-  EXPECT_EQ(keys->m_slots[0]->m_countText->text, "");
-  EXPECT_EQ(keys->m_slots[0]->m_itemCount, 2);
+  EXPECT_EQ(Live(Live(keys->m_slots[0]).m_countText).text, "");
+  EXPECT_EQ(Live(keys->m_slots[0]).m_itemCount, 2);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "levels/level_registration.h"
 #include "levels/scene_loader.h"
 #include "tests/levels/levels_fixture.h"
+#include "tests/live_ref.h"
+
+using murk::testing::Live;
 
 using engine::GameObject;
 using engine::PreferenceStore;
@@ -54,12 +57,12 @@ TEST_F(ExitsTest, AnElevatorWithNoLevelsKeepsItsDoorsDestination) {
 
 TEST_F(ExitsTest, EnteringTheElevatorStartsTheRide) {
   Elevator* e = MakeElevator({"Level 1"});
-  e->elevatorAnim->parameters.push_back({});
-  e->elevatorAnim->parameters.back().name = "EnterElevator";
-  e->elevatorAnim->parameters.back().type = engine::AnimatorParameterType::Bool;
+  Live(e->elevatorAnim).parameters.push_back({});
+  Live(e->elevatorAnim).parameters.back().name = "EnterElevator";
+  Live(e->elevatorAnim).parameters.back().type = engine::AnimatorParameterType::Bool;
   Frames(1);
   e->EnteredElevator();
-  EXPECT_TRUE(e->elevatorAnim->GetBool("EnterElevator"));
+  EXPECT_TRUE(Live(e->elevatorAnim).GetBool("EnterElevator"));
 }
 
 struct HubCase {
@@ -124,7 +127,7 @@ TEST_F(PictureExitTest, WithoutEveryPaperTheTipComesUp) {
   GameEndTrigger* exit = Exit("Level 2");
   Controller()->m_currenPicturestCount = 2;
   exit->OnTriggerEnter(PlayerBody());
-  EXPECT_FALSE(Controller()->gameWinPanel->activeSelf());
+  EXPECT_FALSE(Live(Controller()->gameWinPanel).activeSelf());
   EXPECT_FALSE(player->locked);
 }
 
@@ -132,9 +135,9 @@ TEST_F(PictureExitTest, WithEveryPaperTheLevelIsWonAndTheWayOnLeadsOn) {
   GameEndTrigger* exit = Exit("Level 2");
   Controller()->m_currenPicturestCount = 3;
   exit->OnTriggerEnter(nullptr);  // nothing, not even a crash
-  EXPECT_FALSE(Controller()->gameWinPanel->activeSelf());
+  EXPECT_FALSE(Live(Controller()->gameWinPanel).activeSelf());
   exit->OnTriggerEnter(PlayerBody());
-  EXPECT_TRUE(Controller()->gameWinPanel->activeSelf());
+  EXPECT_TRUE(Live(Controller()->gameWinPanel).activeSelf());
   EXPECT_TRUE(player->locked);
   ASSERT_TRUE(WayOn()->activeSelf());
   // Outside a frame the loading scene comes at once (the test's panel goes with the old scene).
@@ -148,7 +151,7 @@ TEST_F(PictureExitTest, AWayOnThisBuildLacksIsNotOffered) {
   GameEndTrigger* exit = Exit("Level 94");
   Controller()->m_currenPicturestCount = 3;
   exit->OnTriggerEnter(PlayerBody());
-  EXPECT_TRUE(Controller()->gameWinPanel->activeSelf());
+  EXPECT_TRUE(Live(Controller()->gameWinPanel).activeSelf());
   EXPECT_FALSE(WayOn()->activeSelf());
 }
 

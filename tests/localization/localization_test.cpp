@@ -15,6 +15,9 @@
 #include "localization/single_text_translate.h"
 #include "localization/tutorial_localization.h"
 #include "tests/engine/scene/content_fixture.h"
+#include "tests/live_ref.h"
+
+using murk::testing::Live;
 
 using engine::DeviceLanguage;
 using engine::GameObject;
@@ -199,17 +202,17 @@ TEST_F(LocalizationTest, TheMenuFillsItsWidgetsAndReappliesThemAfterAChange) {
   s->translations = {{"English", "Hi"}, {"Japanese", "こんにちは"}};
   menu->singleTextTranslates = {s};
   engine::World::Get().Frame(1 / 60.f);
-  EXPECT_EQ(menu->playGame->text, "Play English");
-  EXPECT_EQ(menu->back[1]->text, "Back English");
-  EXPECT_EQ(menu->batteryStat->text, "Battery English") << "the item's and the upgrade's label share a key";
+  EXPECT_EQ(Live(menu->playGame).text, "Play English");
+  EXPECT_EQ(Live(menu->back[1]).text, "Back English");
+  EXPECT_EQ(Live(menu->batteryStat).text, "Battery English") << "the item's and the upgrade's label share a key";
 
   GameObject::Create("Buttons")->AddComponent<LanguageController>()->SetJapanese();
-  EXPECT_EQ(menu->playGame->text, "Play English") << "shown texts stay until the menu re-applies them";
+  EXPECT_EQ(Live(menu->playGame).text, "Play English") << "shown texts stay until the menu re-applies them";
   menu->MenuResetLocalization();
-  EXPECT_EQ(menu->playGame->text, "Play Japanese");
-  EXPECT_EQ(menu->back[0]->text, "Back Japanese");
-  EXPECT_EQ(menu->shop[0]->text, "Shop Japanese");
-  EXPECT_EQ(menu->battery->text, "Battery Japanese");
+  EXPECT_EQ(Live(menu->playGame).text, "Play Japanese");
+  EXPECT_EQ(Live(menu->back[0]).text, "Back Japanese");
+  EXPECT_EQ(Live(menu->shop[0]).text, "Shop Japanese");
+  EXPECT_EQ(Live(menu->battery).text, "Battery Japanese");
   EXPECT_EQ(single->text, "こんにちは");
 }
 
@@ -220,11 +223,11 @@ TEST_F(LocalizationTest, TheTutorialScreenReadsItsTextsEachTimeItShows) {
   tl->moveScreen = Widget("Move");
   tl->walkText = Widget("Walk");
   screen->SetActive(true);
-  EXPECT_EQ(tl->moveScreen->text, "Look English");
+  EXPECT_EQ(Live(tl->moveScreen).text, "Look English");
   screen->SetActive(false);
   LocalizationController::SetLanguage("Russian");
   screen->SetActive(true);
-  EXPECT_EQ(tl->walkText->text, "Walk Russian");
+  EXPECT_EQ(Live(tl->walkText).text, "Walk Russian");
 }
 
 TEST_F(LocalizationTest, TheDropDownListsThePackagesLanguagesAndChangesItsLanguage) {

@@ -7,6 +7,9 @@
 #include "menus/main_menu.h"
 #include "menus/menu_controller.h"
 #include "tests/engine/scene/content_fixture.h"
+#include "tests/live_ref.h"
+
+using murk::testing::Live;
 
 using engine::CloudSaveStore;
 using engine::GameObject;
@@ -34,7 +37,7 @@ class MenuTest : public ContentFixture {
     m->goldValue = Label("Gold");
     m->version = Label("Version");
     m->otherGameRedirect = GameObject::Create("Promo");
-    m->otherGameRedirect->SetActive(false);
+    Live(m->otherGameRedirect).SetActive(false);
     go->SetActive(true);
     return m;
   }
@@ -54,9 +57,9 @@ TEST_F(MenuTest, TheMenuEndsTheRunAndShowsTheBalances) {
   Frames(2);
   EXPECT_EQ(GameObject::FindWithTag(Tags::GameController), nullptr);
   EXPECT_EQ(m->player.Get(), nullptr);
-  EXPECT_EQ(m->gemsValue->text, "12");
-  EXPECT_EQ(m->goldValue->text, "340");
-  EXPECT_FALSE(m->version->text.empty());
+  EXPECT_EQ(Live(m->gemsValue).text, "12");
+  EXPECT_EQ(Live(m->goldValue).text, "340");
+  EXPECT_FALSE(Live(m->version).text.empty());
   EXPECT_EQ(PreferenceStore::GetInt("SessionCount"), 1);
 }
 
@@ -65,7 +68,7 @@ TEST_F(MenuTest, ThePromotionComesFromTheFourthMenuStart) {
   MenuController* m = Menu();
   Frames(1);
   EXPECT_EQ(PreferenceStore::GetInt("SessionCount"), 4);
-  EXPECT_TRUE(m->otherGameRedirect->activeSelf());
+  EXPECT_TRUE(Live(m->otherGameRedirect).activeSelf());
 }
 
 struct ContinueCase {
@@ -104,7 +107,7 @@ TEST_F(MenuTest, AWayInThisBuildLacksIsRefusedAndTheMenuStays) {
   m->LoadGame();
   Frames(3);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), menu);
-  EXPECT_NE(m->messageText->text.find("not open yet"), std::string::npos);
+  EXPECT_NE(Live(m->messageText).text.find("not open yet"), std::string::npos);
   m->OpenLevelSelect();  // and the other ways still work
   Frames(3);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
@@ -132,20 +135,20 @@ TEST_P(ReturnedTest, ALevelJustLeftAddsItsExperienceOnce) {
     auto* mm = go->AddComponent<MainMenu>();
     mm->m_startGameWindow = GameObject::Create("Start");
     mm->m_returnedFormGameWindow = GameObject::Create("Returned");
-    mm->m_returnedFormGameWindow->SetActive(false);
+    Live(mm->m_returnedFormGameWindow).SetActive(false);
     mm->m_plus_Xp_text = Label("Plus");
     mm->m_collectedPicturesCountText = Label("Pictures");
     mm->m_xp_text = Label("Xp");
     go->SetActive(true);
-    EXPECT_EQ(mm->m_xp_text->text, std::to_string(c.total) + " XP") << start;
+    EXPECT_EQ(Live(mm->m_xp_text).text, std::to_string(c.total) + " XP") << start;
     bool summary = start == 0 && c.returned == 1;
-    EXPECT_EQ(mm->m_returnedFormGameWindow->activeSelf(), summary) << start;
-    EXPECT_EQ(mm->m_startGameWindow->activeSelf(), !summary) << start;
+    EXPECT_EQ(Live(mm->m_returnedFormGameWindow).activeSelf(), summary) << start;
+    EXPECT_EQ(Live(mm->m_startGameWindow).activeSelf(), !summary) << start;
     if (summary) {
-      EXPECT_EQ(mm->m_plus_Xp_text->text, c.plusText);
-      if (c.pictures >= 0) EXPECT_EQ(mm->m_collectedPicturesCountText->text, "You Collect " + std::to_string(c.pictures) + " Pictures!");
+      EXPECT_EQ(Live(mm->m_plus_Xp_text).text, c.plusText);
+      if (c.pictures >= 0) EXPECT_EQ(Live(mm->m_collectedPicturesCountText).text, "You Collect " + std::to_string(c.pictures) + " Pictures!");
       mm->CloseSummary();
-      EXPECT_TRUE(mm->m_startGameWindow->activeSelf());
+      EXPECT_TRUE(Live(mm->m_startGameWindow).activeSelf());
     }
   }
   if (c.returned == 1) {

@@ -4,6 +4,9 @@
 #include "engine/physics/character_controller.h"
 #include "play/door_trigger.h"
 #include "tests/play/props_fixture.h"
+#include "tests/live_ref.h"
+
+using murk::testing::Live;
 
 namespace murk::testing {
 namespace {
@@ -79,7 +82,7 @@ TEST_F(AutomaticDoorTest, AHidingPlayerInsideAVolumeDoesNotKeepItOpen) {
   playerObject->tag = Tags::Untagged;
   playerObject->GetComponent<engine::CharacterController>()->SetEnabled(false);
   Frames(2);
-  EXPECT_FALSE(door->m_triggerA->m_actorOnTrigger);
+  EXPECT_FALSE(Live(door->m_triggerA).m_actorOnTrigger);
   EXPECT_EQ(door->m_state, 0);
 }
 

@@ -1,6 +1,9 @@
 #include "play/cabinet_script.h"
 
 #include "tests/play/props_fixture.h"
+#include "tests/live_ref.h"
+
+using murk::testing::Live;
 
 namespace murk::testing {
 namespace {
@@ -26,7 +29,7 @@ TEST_P(CabinetTest, EachOperationTogglesItsOwnPart) {
   auto* cab = Object("Cabinet")->GetComponent<CabinetScript>();
   ASSERT_NE(cab->animator.Get(), nullptr) << "found when it begins";
   (cab->*c.op)();
-  EXPECT_TRUE(cab->animator->GetBool(c.parameter));
+  EXPECT_TRUE(Live(cab->animator).GetBool(c.parameter));
   Seconds(0.8f);
   for (const char* other : {"Drawer1", "Drawer2", "Door3", "Door4"}) {
     engine::GameObject* part = Object(other);
@@ -35,7 +38,7 @@ TEST_P(CabinetTest, EachOperationTogglesItsOwnPart) {
     else EXPECT_NEAR(Travel(part, slides), 0, 1e-4) << other << " stays shut";
   }
   (cab->*c.op)();
-  EXPECT_FALSE(cab->animator->GetBool(c.parameter));
+  EXPECT_FALSE(Live(cab->animator).GetBool(c.parameter));
   Seconds(0.8f);
   EXPECT_NEAR(Travel(Object(c.part), c.slides), 0, 1e-4) << "shut again";
 }

@@ -4,6 +4,9 @@
 #include "engine/physics/character_controller.h"
 #include "play/door_scriptt.h"
 #include "tests/play/props_fixture.h"
+#include "tests/live_ref.h"
+
+using murk::testing::Live;
 
 namespace murk::testing {
 namespace {
@@ -40,12 +43,12 @@ TEST_F(DoorTest, UsedTwiceDuringItsAnimationTheDoorChangesOnce) {
   Seconds(0.3f);
   door->Interact();  // while it swings
   EXPECT_TRUE(door->m_isOpen);
-  EXPECT_TRUE(door->m_doorAnimation->IsPlaying("DoorOpen"));
+  EXPECT_TRUE(Live(door->m_doorAnimation).IsPlaying("DoorOpen"));
   Seconds(1.0f);
   EXPECT_NEAR(Yaw(hinge), -95, 0.05) << "the leaf swung open";
   door->Interact();
   EXPECT_FALSE(door->m_isOpen);
-  EXPECT_TRUE(door->m_doorAnimation->IsPlaying("DoorClose"));
+  EXPECT_TRUE(Live(door->m_doorAnimation).IsPlaying("DoorClose"));
   Seconds(1.1f);
   EXPECT_NEAR(Yaw(hinge), 0, 0.05);
 }

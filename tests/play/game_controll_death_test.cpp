@@ -8,6 +8,9 @@
 #include "progression/money_system.h"
 #include "services/ads_system_varrel.h"
 #include "tests/play/game_controll_fixture.h"
+#include "tests/live_ref.h"
+
+using murk::testing::Live;
 
 using engine::CloudSaveStore;
 using engine::Log;
@@ -221,7 +224,7 @@ TEST_F(GameControllTest, SkippingTheCutsceneShowsAllTextThenHandsOverAfterASecon
   player->locked = true;
   gc->SkipCutscene();
   EXPECT_TRUE(gc->m_cutsceneEnded);
-  EXPECT_EQ(gc->m_cutsceneTextArea->text, "You woke up somewhere else.");
+  EXPECT_EQ(Live(gc->m_cutsceneTextArea).text, "You woke up somewhere else.");
   Seconds(0.9);
   EXPECT_TRUE(Shown(gc->m_cutscenePanel));
   Seconds(0.2);

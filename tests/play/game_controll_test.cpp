@@ -3,6 +3,9 @@
 #include "engine/scene/reflection_codecs.h"
 #include "engine/store/preference_store.h"
 #include "tests/play/game_controll_fixture.h"
+#include "tests/live_ref.h"
+
+using murk::testing::Live;
 
 using engine::PreferenceStore;
 using engine::Time;
@@ -35,8 +38,8 @@ TEST_P(PrepareGameTest, AppliesStoredSettingsOrTheDefaults) {
   engine::AudioListener::volume = 0.2f;
   Frames(1);
   EXPECT_FLOAT_EQ(engine::AudioListener::volume.value(), c.volume);
-  EXPECT_FLOAT_EQ(gc->volumeSlider->value, c.volume);
-  EXPECT_FLOAT_EQ(gc->sensitivitySlider->value, c.sensitivity);
+  EXPECT_FLOAT_EQ(Live(gc->volumeSlider).value, c.volume);
+  EXPECT_FLOAT_EQ(Live(gc->sensitivitySlider).value, c.sensitivity);
   EXPECT_FLOAT_EQ(player->mouseSensetivity, c.sensitivity);
 }
 
@@ -50,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, PrepareGameTest,
 TEST_F(GameControllTest, AppliedSettingsFromThePausePanelSurviveARestart) {
   Frames(1);
   gc->PauseGame();
-  gc->volumeSlider->SetValue(0.4f);
-  gc->sensitivitySlider->SetValue(2.f);
+  Live(gc->volumeSlider).SetValue(0.4f);
+  Live(gc->sensitivitySlider).SetValue(2.f);
   gc->ConfigureApply();
   EXPECT_FLOAT_EQ(engine::AudioListener::volume.value(), 0.4f);
   EXPECT_FLOAT_EQ(player->mouseSensetivity, 2.f);
@@ -66,7 +69,7 @@ TEST_F(GameControllTest, AppliedSettingsFromThePausePanelSurviveARestart) {
   gc->PrepareGame();
   EXPECT_FLOAT_EQ(engine::AudioListener::volume.value(), 0.4f);
   EXPECT_FLOAT_EQ(player->mouseSensetivity, 2.f);
-  EXPECT_FLOAT_EQ(gc->sensitivitySlider->value, 2.f);
+  EXPECT_FLOAT_EQ(Live(gc->sensitivitySlider).value, 2.f);
 }
 
 TEST_F(GameControllTest, PauseButtonTogglesPauseTimeAudioAndTheLock) {
@@ -132,13 +135,13 @@ TEST_F(GameControllTest, ATipStaysForItsTimeThenClears) {
   Frames(1);
   gc->tipToShow = "Find the exit";
   gc->ShowTip(3, 1);
-  EXPECT_TRUE(gc->m_TipText->gameObject()->activeSelf());
-  EXPECT_EQ(gc->m_TipText->text, "Find the exit");
+  EXPECT_TRUE(Live(gc->m_TipText).gameObject()->activeSelf());
+  EXPECT_EQ(Live(gc->m_TipText).text, "Find the exit");
   Seconds(1.9);
-  EXPECT_EQ(gc->m_TipText->text, "Find the exit");
+  EXPECT_EQ(Live(gc->m_TipText).text, "Find the exit");
   Seconds(0.2);
-  EXPECT_EQ(gc->m_TipText->text, "");
-  EXPECT_FALSE(gc->m_TipText->gameObject()->activeSelf());
+  EXPECT_EQ(Live(gc->m_TipText).text, "");
+  EXPECT_FALSE(Live(gc->m_TipText).gameObject()->activeSelf());
 }
 
 TEST_F(GameControllTest, TheNewestTipStaysAFullShowTime) {
@@ -150,11 +153,11 @@ TEST_F(GameControllTest, TheNewestTipStaysAFullShowTime) {
   gc->tipToShow = "second";
   gc->ShowTip(0, 0);
   Seconds(4.5);  // 5.5 s after the first tip: its hide must not fire
-  EXPECT_TRUE(gc->m_TipText->gameObject()->activeSelf());
-  EXPECT_EQ(gc->m_TipText->text, "second");
+  EXPECT_TRUE(Live(gc->m_TipText).gameObject()->activeSelf());
+  EXPECT_EQ(Live(gc->m_TipText).text, "second");
   Seconds(0.6);
-  EXPECT_FALSE(gc->m_TipText->gameObject()->activeSelf());
-  EXPECT_EQ(gc->m_TipText->text, "");
+  EXPECT_FALSE(Live(gc->m_TipText).gameObject()->activeSelf());
+  EXPECT_EQ(Live(gc->m_TipText).text, "");
 }
 
 TEST_F(GameControllTest, TipTimeStopsWhilePaused) {
@@ -164,10 +167,10 @@ TEST_F(GameControllTest, TipTimeStopsWhilePaused) {
   gc->ShowTip();
   gc->PauseGame();
   Seconds(3);
-  EXPECT_EQ(gc->m_TipText->text, "hold");
+  EXPECT_EQ(Live(gc->m_TipText).text, "hold");
   gc->PauseGame();
   Seconds(1.1);
-  EXPECT_EQ(gc->m_TipText->text, "");
+  EXPECT_EQ(Live(gc->m_TipText).text, "");
 }
 
 // ---- picture papers ---------------------------------------------------------------------------
@@ -183,12 +186,12 @@ TEST_F(GameControllTest, PaperPicturesCountTowardsTheGoal) {
   Frames(1);
   for (int i = 0; i < 3; ++i) gc->AddPaperPicture();
   EXPECT_EQ(gc->m_currenPicturestCount, 3);
-  EXPECT_EQ(gc->m_currentPapersCountText->text, "3/8");
+  EXPECT_EQ(Live(gc->m_currentPapersCountText).text, "3/8");
   EXPECT_TRUE(anim->IsPlaying("PaperAdded"));
 
   gc->m_nextPicture = {"paper_3"};
   gc->ChangePaperPictureIcon();
-  EXPECT_EQ(gc->m_currentPicture->sprite.name, "paper_3");
+  EXPECT_EQ(Live(gc->m_currentPicture).sprite.name, "paper_3");
 }
 
 // ---- leaving with a result --------------------------------------------------------------------
@@ -315,7 +318,7 @@ TEST_F(GameControllTest, ALevelsControllerIsWrittenAsSceneDataAndCalledByName) {
   std::string error;
   engine::Json result;
   ASSERT_TRUE(engine::CallOperation(hub, "ShowTip", {}, false, nullptr, error)) << error;
-  EXPECT_EQ(hub->m_TipText->text, "Look behind you");
+  EXPECT_EQ(Live(hub->m_TipText).text, "Look behind you");
   ASSERT_TRUE(engine::CallOperation(hub, "GetDifficultyModeById", {engine::Json(2), nullptr}, true, &result, error))
       << error;
   EXPECT_EQ(result, 0);

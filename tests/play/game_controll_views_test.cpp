@@ -3,6 +3,9 @@
 #include <set>
 
 #include "tests/play/game_controll_fixture.h"
+#include "tests/live_ref.h"
+
+using murk::testing::Live;
 
 using Effect = PicturePaperEffect;
 
@@ -116,8 +119,8 @@ class EnemyEyesTest : public GameControllTest {
   }
   bool InNormalView() const {
     return !gc->m_isOnEnemyEyesView && Shown(gc->gameControllPanel) && !Shown(gc->enemyEyesControllPanel) &&
-           camera->activeSelf() && !player->locked && !far->m_enemyHeadCamera->activeSelf() &&
-           !nearA->m_enemyHeadCamera->activeSelf() && !nearB->m_enemyHeadCamera->activeSelf();
+           camera->activeSelf() && !player->locked && !Live(far->m_enemyHeadCamera).activeSelf() &&
+           !Live(nearA->m_enemyHeadCamera).activeSelf() && !Live(nearB->m_enemyHeadCamera).activeSelf();
   }
   Enemy *far = nullptr, *nearA = nullptr, *nearB = nullptr;
 };
@@ -138,8 +141,8 @@ TEST_F(EnemyEyesTest, APillShowsTheNearestStalkersEyesUntilTheTimeRunsOut) {
   EXPECT_TRUE(Shown(gc->enemyEyesControllPanel));
   EXPECT_TRUE(player->locked);
   EXPECT_FALSE(camera->activeSelf());
-  EXPECT_TRUE(nearA->m_enemyHeadCamera->activeSelf());
-  EXPECT_FALSE(nearB->m_enemyHeadCamera->activeSelf());
+  EXPECT_TRUE(Live(nearA->m_enemyHeadCamera).activeSelf());
+  EXPECT_FALSE(Live(nearB->m_enemyHeadCamera).activeSelf());
 
   Seconds(1.9);
   EXPECT_TRUE(gc->m_isOnEnemyEyesView);
@@ -199,7 +202,7 @@ class SecurityCamerasTest : public GameControllTest {
     }
     Frames(1);
   }
-  bool CameraOn(int i) const { return gc->m_videcams[i].m_camera->activeSelf(); }
+  bool CameraOn(int i) const { return Live(gc->m_videcams[i].m_camera).activeSelf(); }
   int CamerasOn() const {
     int n = 0;
     for (size_t i = 0; i < gc->m_videcams.size(); ++i) n += CameraOn(static_cast<int>(i));
@@ -226,7 +229,7 @@ TEST_F(SecurityCamerasTest, OpeningShowsCameraZeroAndClosingRestoresThePlayer) {
   EXPECT_FALSE(Shown(gc->gameControllPanel));
   EXPECT_TRUE(Shown(gc->videcamControllPanel));
   EXPECT_TRUE(CameraOn(0));
-  EXPECT_EQ(gc->m_videcamRoomNameText->text, "Camera Lobby");
+  EXPECT_EQ(Live(gc->m_videcamRoomNameText).text, "Camera Lobby");
   ASSERT_EQ(OneShots("CamOn").size(), 1u);
   EXPECT_FLOAT_EQ(OneShots("CamOn")[0].x, 10);
 
@@ -256,10 +259,10 @@ TEST_F(SecurityCamerasTest, SwitchingWrapsBothWays) {
   EXPECT_EQ(gc->m_currentVidecam, 2);
   EXPECT_TRUE(CameraOn(2));
   EXPECT_EQ(CamerasOn(), 1);
-  EXPECT_EQ(gc->m_videcamRoomNameText->text, "Camera Office");
+  EXPECT_EQ(Live(gc->m_videcamRoomNameText).text, "Camera Office");
   gc->SetSecurityCamerasChange(1);  // forward from the last
   EXPECT_EQ(gc->m_currentVidecam, 0);
-  EXPECT_EQ(gc->m_videcamRoomNameText->text, "Camera Lobby");
+  EXPECT_EQ(Live(gc->m_videcamRoomNameText).text, "Camera Lobby");
   gc->SetSecurityCamerasChange(5);
   EXPECT_EQ(gc->m_currentVidecam, 1);
   EXPECT_EQ(CamerasOn(), 1);
@@ -282,11 +285,11 @@ TEST_F(SecurityCamerasTest, ResetPlayerStatesLeavesBothViews) {
   Enemy* stalker = AddStalker("Stalker", {5, 0, 0});
   gc->SetSecurityCameras();
   gc->m_isOnEnemyEyesView = true;  // both at once, as a scene event may leave them
-  stalker->m_enemyHeadCamera->SetActive(true);
+  Live(stalker->m_enemyHeadCamera).SetActive(true);
   gc->ResetPlayerStates();
   EXPECT_FALSE(gc->m_isOnEnemyEyesView);
   EXPECT_FALSE(gc->m_isOnSecurityCamerasView);
-  EXPECT_FALSE(stalker->m_enemyHeadCamera->activeSelf());
+  EXPECT_FALSE(Live(stalker->m_enemyHeadCamera).activeSelf());
   EXPECT_EQ(CamerasOn(), 0);
   EXPECT_TRUE(camera->activeSelf());
   EXPECT_FALSE(player->locked);

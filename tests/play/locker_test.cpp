@@ -6,6 +6,9 @@
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
 #include "tests/play/props_fixture.h"
+#include "tests/live_ref.h"
+
+using murk::testing::Live;
 
 namespace murk::testing {
 namespace {
@@ -33,7 +36,7 @@ class LockerTest : public PropsFixture {
     body = playerObject->GetComponent<engine::CharacterController>();
     ASSERT_NE(l, nullptr);
   }
-  int Open() const { return l->closetAnimator->GetInteger("Open"); }
+  int Open() const { return Live(l->closetAnimator).GetInteger("Open"); }
   float DistanceTo(engine::GameObject* target) const {
     return (cam->transform().position() - target->transform().position()).Length();
   }
@@ -108,7 +111,7 @@ TEST_F(LockerTest, InsideThePlayerIsUntaggedOnTheDefaultLayerWithoutBodyOrMeshes
   EXPECT_FALSE(bodyFound()) << "no collider of his for a sense or a ray to find";
   EXPECT_FALSE(engine::Physics::CheckSphere(kInFront, 0.6f, playerMask, engine::QueryTriggerInteraction::Ignore));
   ASSERT_EQ(l->playerMeshes.size(), 1u);
-  EXPECT_FALSE(l->playerMeshes[0]->enabled());
+  EXPECT_FALSE(Live(l->playerMeshes[0]).enabled());
 }
 
 TEST_F(LockerTest, ComingOutReturnsTheViewAndEverythingElse) {
@@ -130,7 +133,7 @@ TEST_F(LockerTest, ComingOutReturnsTheViewAndEverythingElse) {
   EXPECT_EQ(playerObject->tag, Tags::Player);
   EXPECT_EQ(playerObject->layer, GameLayers::Player);
   EXPECT_TRUE(body->enabled());
-  EXPECT_TRUE(l->playerMeshes[0]->enabled());
+  EXPECT_TRUE(Live(l->playerMeshes[0]).enabled());
   EXPECT_EQ(Open(), 0);
   Frames(2);
   // He stands in the volume again: the button still hides him.

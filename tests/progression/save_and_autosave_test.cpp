@@ -12,6 +12,9 @@
 #include "progression/save_variables.h"
 #include "tests/engine/store/store_test_fixture.h"
 #include "tests/levels/levels_fixture.h"
+#include "tests/live_ref.h"
+
+using murk::testing::Live;
 
 using engine::CloudSaveStore;
 using engine::GameObject;
@@ -96,7 +99,7 @@ TEST_F(ProgressionStoreTest, OneSaveVariablesPerRunAndACopyDestroysItself) {
   GameObject::Create("SaveVarCopy")->AddComponent<SaveVariables>();
   EXPECT_EQ(GameObject::Find("SaveVarCopy"), nullptr);
   EXPECT_EQ(SaveVariables::_instance.Get(), vars);
-  EXPECT_TRUE(SaveVariables::_instance->newGame);
+  EXPECT_TRUE(Live(SaveVariables::_instance).newGame);
 }
 
 TEST_F(ProgressionStoreTest, TheGemLabelShowsTheBalanceEachTimeItBecomesVisible) {

@@ -4,6 +4,9 @@
 #include "engine/ui/button.h"
 #include "localization/localization_controller.h"
 #include "tests/play/game_controll_fixture.h"
+#include "tests/live_ref.h"
+
+using murk::testing::Live;
 
 namespace {
 
@@ -45,7 +48,7 @@ class FeedbackSystemTest : public GameControllTest {
     f->audioFeedback = sound;
     return f;
   }
-  const std::string& TipLine() const { return gc->m_TipText->text; }
+  const std::string& TipLine() const { return Live(gc->m_TipText).text; }
 
   engine::Button* button = nullptr;
   engine::BoxCollider* body = nullptr;
@@ -65,7 +68,7 @@ TEST_F(FeedbackSystemTest, OnlyThePlayerSetsATipOff) {
   f->OnTriggerEnter(nullptr);
   EXPECT_EQ(TipLine(), "");
   EXPECT_FLOAT_EQ(gc->m_TipShowTime, 3);
-  EXPECT_TRUE(f->feedbackCollider->enabled());
+  EXPECT_TRUE(Live(f->feedbackCollider).enabled());
   EXPECT_FALSE(sound->activeSelf());
 }
 
@@ -79,7 +82,7 @@ TEST_F(FeedbackSystemTest, ShowTimesAndOneShotsFollowTheTable) {
     f->OnTriggerEnter(body);
     EXPECT_EQ(TipLine(), c.text) << c.code;
     EXPECT_FLOAT_EQ(gc->m_TipShowTime, c.time) << c.code;
-    EXPECT_EQ(f->feedbackCollider->enabled(), !c.oneShot) << c.code;
+    EXPECT_EQ(Live(f->feedbackCollider).enabled(), !c.oneShot) << c.code;
     EXPECT_TRUE(sound->activeSelf()) << c.code;
   }
 }
@@ -91,7 +94,7 @@ TEST_F(FeedbackSystemTest, AOneShotTipShowsForItsTimeAndNeverAgain) {
   EXPECT_EQ(TipLine(), "Welcome");
   Seconds(0.2);
   EXPECT_EQ(TipLine(), "");
-  EXPECT_FALSE(f->feedbackCollider->enabled());
+  EXPECT_FALSE(Live(f->feedbackCollider).enabled());
 }
 
 TEST_F(FeedbackSystemTest, ARopeTipAfterAHoleTipKeepsTheHolesTime) {
@@ -118,7 +121,7 @@ TEST_F(FeedbackSystemTest, AnInteractiveTipWaitsForTheInteractButton) {
   EXPECT_EQ(TipLine(), "Mind the hole");
   EXPECT_FALSE(button->gameObject()->activeSelf());
   // Shown as often as he asks: the volume stays armed.
-  EXPECT_TRUE(f->feedbackCollider->enabled());
+  EXPECT_TRUE(Live(f->feedbackCollider).enabled());
   f->OnTriggerEnter(body);
   EXPECT_TRUE(button->gameObject()->activeSelf());
 }

@@ -6,6 +6,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
+#include "tests/live_ref.h"
+
+using murk::testing::Live;
 
 namespace engine {
 namespace {
@@ -38,7 +41,7 @@ TEST_F(ItemDetectorTest, MarksWhatIsInReachOnScreenOrAtTheEdge) {
   World::Get().Frame(0.02f);
   const auto& marks = detector->marks();
   ASSERT_EQ(marks.size(), 2u) << "the far one is out of reach";
-  EXPECT_EQ(marks[0].item->gameObject()->name, "Behind") << "nearest first";
+  EXPECT_EQ(Live(marks[0].item).gameObject()->name, "Behind") << "nearest first";
   EXPECT_FALSE(marks[0].onScreen);
   EXPECT_NEAR(marks[0].screen.y, detector->edgeMargin, 1) << "behind: held at the bottom edge";
   EXPECT_LT(marks[0].screen.x, 960) << "on the side it lies";

@@ -144,6 +144,35 @@ TEST_F(LifecycleTest, DestroyingAParentTakesItsChildrenAndEmptiesRefs) {
       << "the log names the class as it is written, not its mangled name";
 }
 
+// A weak handle has no arrow: reaching the object goes through Get() or Require(), which say it may be gone.
+template <typename R>
+concept HasArrow = requires(const R& r) { r.operator->(); };
+static_assert(!HasArrow<Ref<GameObject>> && !HasArrow<Ref<Recorder>>);
+
+TEST_F(LifecycleTest, EveryEmptyRefReadsNullAndComponentOfIsNull) {
+  GameObject* gone = GameObject::Create("Gone");
+  gone->AddComponent<Recorder>();
+  Ref<GameObject> destroyed(gone);
+  World::Get().DestroyImmediate(gone);
+  Ref<GameObject> reset(GameObject::Create("Reset"));
+  reset.Reset();
+  const struct {
+    const char* name;
+    Ref<GameObject> ref;
+  } cases[] = {{"default", Ref<GameObject>()}, {"null", Ref<GameObject>(nullptr)}, {"reset", reset},
+               {"destroyed", destroyed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(c.ref);
+    EXPECT_EQ(c.ref.Get(), nullptr);
+    EXPECT_EQ(ComponentOf<Recorder>(c.ref), nullptr);
+    EXPECT_TRUE(c.ref == nullptr);
+  }
+  GameObject* live = GameObject::Create("Live");
+  Recorder* r = Add(live, "live");
+  EXPECT_EQ(ComponentOf<Recorder>(Ref<GameObject>(live)), r);
+}
+
 TEST_F(LifecycleTest, DelayedDestroyFollowsGameTime) {
   GameObject* go = GameObject::Create("A");
   Ref<GameObject> r(go);
