@@ -17,6 +17,7 @@ struct LegendEntry {
   float ceilingHeight = -1;  // low passages
   float depth = 1;           // pools: how far the basin's floor lies below the level's floor
   bool marker = false;
+  bool open = false;         // under the sky: no ceiling slab over the cell
 };
 
 bool ParseKind(const std::string& s, CellKind& k) {
@@ -177,6 +178,8 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
               if (!SaneNumber(fv, kMaxCellSize, e.depth, why) || e.depth <= 0) err(place + ".depth", why.empty() ? "expected a positive depth" : why);
             } else if (fk == "marker" && fv.is_boolean()) {
               e.marker = fv.get<bool>();
+            } else if (fk == "open" && fv.is_boolean()) {
+              e.open = fv.get<bool>();
             } else {
               err(place + "." + fk, "unknown key or wrong kind of value");
             }
@@ -296,7 +299,7 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
         case CellKind::Wall: slabAt(-slab, out.height + slab, e.wall, "wall"); break;
         case CellKind::Floor:
           slabAt(-slab, 0, e.floor, "floor");
-          slabAt(out.height, out.height + slab, e.ceiling, "ceiling");
+          if (!e.open) slabAt(out.height, out.height + slab, e.ceiling, "ceiling");
           break;
         case CellKind::Door:
           for (size_t k = c; k < end; ++k)

@@ -189,5 +189,20 @@ TEST(LevelGeometryPool, IsABasinSunkIntoTheFloorAndLinedWhereItMeetsOtherCells) 
   EXPECT_NE(errors[0].find("depth"), std::string::npos) << errors[0];
 }
 
+// An open cell is a floor under the sky: no ceiling over it, while its neighbours keep theirs.
+TEST(LevelGeometryOpen, HasAFloorAndNoCeiling) {
+  LevelGeometry g = Compile(R"({"cell": 4, "height": 3,
+      "legend": {"#": "wall", ".": {"kind": "floor", "ceiling": "roof"}, "o": {"kind": "floor", "floor": "grass", "open": true}},
+      "map": ["####", "#.o#", "####"]})");
+  const GeometryBox* roofed = SolidAt(g, {6, 3.1f, 6});
+  EXPECT_EQ(roofed ? roofed->material : "open", "roof");
+  EXPECT_EQ(SolidAt(g, {10, 3.1f, 6}), nullptr) << "the open cell has a ceiling";
+  const GeometryBox* ground = SolidAt(g, {10, -0.1f, 6});
+  EXPECT_EQ(ground ? ground->material : "open", "grass");
+  std::vector<std::string> errors;
+  Compile(R"({"legend": {"o": {"kind": "floor", "open": 1}}, "map": ["o"]})", &errors);
+  EXPECT_EQ(errors.size(), 1u) << "open takes true or false";
+}
+
 }  // namespace
 }  // namespace engine
