@@ -71,7 +71,7 @@ TEST_P(NoSourceTest, NoTintMeansOpaqueWhite) {
 INSTANTIATE_TEST_SUITE_P(Cases, NoSourceTest,
                          ::testing::Values(NoSourceCase{"None", {}}, NoSourceCase{"ZeroIntensity", {0}},
                                            NoSourceCase{"Cancelling", {2, -2}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AmbientLightTest, TheAveragerKeepsItsLastColourInAVoid) {
   engine::GameObject* go = engine::GameObject::Create("Averager");

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GradeCase{"Vignette", 0, 0, 0, 0.3f, 0.2f, 0, 0, 1, 0, 0, 1, 0.7f, 0.5f, false, false, true},
                       GradeCase{"OneStopLessGamma", 0, 1, 0.5f, 0, 0.0001f, 0.4f, 0.5f, 1, 0, 0, 1.5f, 1, 0.999f,
                                 true, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ScenePropsTest, EffectsBlitTheirMaterialsEachFrameOfTheirCamera) {
   engine::GameObject* cam = engine::GameObject::Create("Camera");

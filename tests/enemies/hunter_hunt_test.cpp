@@ -92,7 +92,7 @@ TEST_P(HunterBites, DamageFollowsTheStoredDifficulty) {
 INSTANTIATE_TEST_SUITE_P(Difficulty, HunterBites,
                          ::testing::Values(DifficultyCase{"Easy", "Easy", 20, 30}, DifficultyCase{"Medium", "Medium", 30, 50},
                                            DifficultyCase{"Hard", "Hard", 60, 100}, DifficultyCase{"Absent", nullptr, 30, 50}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // An unknown difficulty or a target lost mid-bite: nothing is taken and the monster still recovers.
 TEST_F(HunterHuntTest, ABiteThatCannotLandStillEndsWithItsRecovery) {
@@ -132,10 +132,10 @@ TEST_F(HunterHuntTest, AHiddenTargetIsStillBittenWithinReachUntilTheLostTimeRuns
   EXPECT_EQ(ai->currentPlayerToChase.Get(), nullptr);
   EXPECT_EQ(ai->currentState, State::Idle);
   int bites = Bites();
-  float health = Health();
+  float healthLeft = Health();
   Seconds(4);
   EXPECT_EQ(Bites(), bites);
-  EXPECT_EQ(Health(), health);
+  EXPECT_EQ(Health(), healthLeft);
 }
 
 // Once the player is down the bites stop, the scream and the chase music with them; a revived
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, HunterGivesUp,
                                            GiveUpCase{"ScreamAt30_2", false, 30.2f, true},
                                            GiveUpCase{"ChaseAt69_5", true, 69.5f, false},
                                            GiveUpCase{"ChaseAt70_5", true, 70.5f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HunterHuntTest, AfterALostChaseTheNextScreamIsShorter) {
   LoadHunter({.at = {6, 0, 6}});

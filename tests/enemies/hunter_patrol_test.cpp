@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HunterTypes,
                                            TypeCase{"Hound", "Selected enemy is Hound."},
                                            TypeCase{"Duller", "Selected enemy is Duller."},
                                            TypeCase{"SkinStealer", "Selected enemy is SkinStealer."}),
-                         [](const auto& info) { return std::string(info.param.type); });
+                         [](const auto& test) { return std::string(test.param.type); });
 
 TEST_F(HunterPatrolTest, IdlesForItsDrawnTimeThenWalksToTheWaypointAndIdlesThere) {
   LoadHunter({.at = {10, 0, 6}, .w1 = {20, 0, 6}, .w2 = {20, 0, 6}});

@@ -148,11 +148,13 @@ TEST_P(MonsterMotionCases, PosesTheBodyForWhatItDoes) {
     EXPECT_GT(opposite, 10) << "the legs should swing against each other";
     EXPECT_EQ(together, 0);
     // Two steps a cycle, a cycle a stride (longer when running): no foot slides.
-    const float covered = c.speed * frames * kFrame;
+    const float covered = c.speed * static_cast<float>(frames) * kFrame;
     EXPECT_LE(motion->stepsTaken, static_cast<int>(2 * covered / 1.4f) + 1);
     EXPECT_GE(motion->stepsTaken, static_cast<int>(2 * covered / (1.4f * 1.6f)) - 1);
   }
-  if (c.speed == 0 && std::string(c.state).empty()) EXPECT_GT(chestMax - chestMin, 0.6f * 0.04f) << "it should breathe";
+  if (c.speed == 0 && std::string(c.state).empty()) {
+    EXPECT_GT(chestMax - chestMin, 0.6f * 0.04f) << "it should breathe";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MotionCase{"Runs", 5, "", 40, 49, 10, 15, -1, false, true},
                       MotionCase{"Screams", 0, "Bark", 0, 1, -13, -8, -1, true, false},
                       MotionCase{"Bites", 0, "Attack", 0, 1, 15, 25, 0.25f, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A body put elsewhere in one go (a revive's teleport) has not walked there.
 TEST_F(MonsterMotionTest, ATeleportIsNoStride) {

@@ -86,7 +86,7 @@ class MonsterFixture : public PlayerFixture {
   template <typename F>
   float SecondsUntil(F cond, float limit) {
     for (int i = 0; i <= static_cast<int>(limit / kFrame); ++i) {
-      if (cond()) return i * kFrame;
+      if (cond()) return static_cast<float>(i) * kFrame;
       Frames(1);
     }
     return -1;

@@ -169,7 +169,8 @@ TEST_F(InteractTest, LockedDoorWantsItsKeyAndOpensWithIt) {
   Frames(1);
   engine::Camera* cam = engine::Camera::main();
   engine::Input::SetCursorLockState(engine::CursorLockMode::None);
-  engine::Input::SetPointerPosition({cam->pixelWidth() * 0.5f, cam->pixelHeight() * 0.5f});
+  engine::Input::SetPointerPosition(
+      {static_cast<float>(cam->pixelWidth()) * 0.5f, static_cast<float>(cam->pixelHeight()) * 0.5f});
   // Without the key (or with another item) the door only says what it needs.
   keys->AddItem(3, 1);
   interact->DropItemCheck(3);

@@ -92,7 +92,7 @@ TEST_P(InteractObjectTest, SingleUseFiresOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Uses, InteractObjectTest,
                          ::testing::Values(UseCase{"SingleUse", true, 1}, UseCase{"Reusable", false, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ReceiverTest, MessageReachesEveryReceiverAndPassesOverObjectsWithNone) {
   EXPECT_EQ(SendInteraction(Object("Receivers")), 2);

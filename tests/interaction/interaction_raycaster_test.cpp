@@ -80,7 +80,7 @@ TEST_P(PressTest, SecondPressCountsOnlyAfterTheCooldown) {
 
 INSTANTIATE_TEST_SUITE_P(Gaps, PressTest,
                          ::testing::Values(PressCase{"InsideCooldown", 0.3f, 1}, PressCase{"AfterCooldown", 0.5f, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RaycasterTest, ATapOnTheButtonUsesWhatTheLastRayHit) {
   Seconds(0.3f);
@@ -156,7 +156,7 @@ TEST_P(CooldownCutTest, CooldownEndsOnReEnable) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, CooldownCutTest,
                          ::testing::Values(CutCase{"Component", false}, CutCase{"CameraObject", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(InteractionFixture, WithoutAButtonNothingCanBeUsed) {
   Load(Json::array({Eye(Json::array({RaycasterJson(false)})), Recording("crate", 0, 3)}));

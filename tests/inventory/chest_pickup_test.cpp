@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChestAddCase{"a slot for tools takes no apples", {"Tool", ""}, {}, "apple", 7, {0, 5},
                      "Added 5 Apple to Chest until chest capacity was reached"},
         ChestAddCase{"no room at all", {""}, {5}, "apple", 1, {5}, "Nothing was added, Chest is at full capacity"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 class ChestTest : public ChestFixture {};
 

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"pad use", "InventoryUse", 2, false, true},
                       StateCase{"pad swap", "InventorySwap", 0, true, true},
                       StateCase{"pad equip", "InventoryEquip", 0, false, false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 TEST_F(ReaderTest, EscapeCallsAPendingSwapOffAndASlotStaysSelected) {
   LoadReader("InputReader");

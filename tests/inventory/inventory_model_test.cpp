@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Added 5 Apple to Bag until inventory capacity was reached"},
         AddCase{"the hotbar takes what the grid cannot", {""}, 1, false, {5}, 4, {5, 4}, 0, "Added 4 Apple to Bag"},
         AddCase{"nothing fits", {""}, 0, false, {5}, 3, {5}, 3, "Nothing was added, Bag is at full capacity"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 TEST_F(BagTest, NonStackableTakesOneSlotEachAndOverflowsAsOneStack) {
   Load({"", "Tool", ""}, 0, {{"fillReservedFirst", true}});

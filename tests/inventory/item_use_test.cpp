@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"com.luckcharm.id", 40, 50, false, 40, 50, false, "Luck Charm used - Implement effect here"},
         EffectCase{"com.liquidpain.id", 40, 50, false, 40, 50, false, "Liquid Pain used - Implement effect here"},
         EffectCase{"com.banana.id", 40, 50, false, 40, 50, false, "No action defined for item ID: com.banana.id"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 TEST_F(ItemUseTest, BatteryClearsTheEmptyStateAndGreensTheBar) {
   player->m_batteryBar = engine::GameObject::Create("BatteryBar")->AddComponent<engine::Image>();

@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"chestDataList": {"chestData": [{"instanceName": "Box", "positionX": 1e30, "positionY": 1, "items": []}]},
                        "pickUpDataList": {"pickUpData": []}})",
                    "chestData[0].positionX: out of range"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 TEST_F(SaveFixture, ADamagedBagFileLeavesTheBagAsTheLevelGivesIt) {
   fs::create_directories(Folder());
@@ -283,7 +283,9 @@ TEST_F(SaveFixture, AKillWhileSavingLeavesTheOldFileOrTheNew) {
     int scene = generationOf("scene"), bag = generationOf("bag");
     for (int now : {scene, bag}) {
       EXPECT_TRUE(now == seen || (now > seen && now <= newest)) << kill << ": " << now << " after " << seen;
-      if (acked > 0) EXPECT_GE(now, acked) << kill << ": a finished save was lost";
+      if (acked > 0) {
+        EXPECT_GE(now, acked) << kill << ": a finished save was lost";
+      }
     }
     finished += std::max(0, acked - seen);
     if (finished == 0) maxDelay = std::min(maxDelay * 3 / 2, 2'000'000);

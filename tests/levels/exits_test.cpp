@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HubCase{"OnlyLevelZero", {"Level 0"}, {true, true, true, true}},
                       HubCase{"LevelTwo", {"Level 0", "Level 2"}, {true, false, true, true}},
                       HubCase{"All", {"Level 1", "Level 2", "Level Fun", "The PoolRooms"}, {false, false, false, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The picture exit: all papers found wins and offers the way on; fewer show the current tip.
 class PictureExitTest : public ExitsTest {
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoaderCase{"NothingStored", false, nullptr, "MENU"},
                       LoaderCase{"ADamagedName", false, "Lvl 2", "MENU"},
                       LoaderCase{"TheStartScene", true, "Level 2", "MENU"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ExitsTest, LevelRegistration) {
   Write("scenes/Level 94.json", Json{{"scene", "Level 94"}, {"objects", Json::array({{{"name", "Reg"},

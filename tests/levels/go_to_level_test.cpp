@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DoorCase{"LevelOne", "Level 1", "Level1", false}, DoorCase{"LevelZero", "Level 0", "Level0", true},
                       DoorCase{"TrueEnd", "Level 9223372036854775807", "LastLevel", false},
                       DoorCase{"Hub", "THE HUB", nullptr, false}, DoorCase{"NoLevel", "Somewhere", nullptr, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A destination this build has no scene for (a level not built yet, a typo in scene data, the
 // loading scene itself): nothing is stored, the player stays in play and the tip says why.

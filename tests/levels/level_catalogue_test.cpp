@@ -104,7 +104,9 @@ TEST_P(StartGameTest, TheChosenLevelLoadsThroughTheLoadingSceneAndTheHouseDirect
   EXPECT_EQ(PreferenceStore::GetString("GameMode"), "Offline");
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), c.loads ? c.loads : before);
   EXPECT_EQ(PreferenceStore::HasKey("LevelLoad"), c.levelLoad != nullptr);
-  if (c.levelLoad) EXPECT_EQ(PreferenceStore::GetString("LevelLoad"), c.levelLoad);
+  if (c.levelLoad) {
+    EXPECT_EQ(PreferenceStore::GetString("LevelLoad"), c.levelLoad);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"OldTextIsTheHouse", "Level Seven", "Underhalls_HOUSE", nullptr},
                       // Not built in this content: refused, nothing stored, the screen stays.
                       StartCase{"LevelNotBuilt", "Level 94", nullptr, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CatalogueTest, TheHandlerMirrorsTheCloudFlagsAndOpensThePrologue) {
   CloudSaveStore::Set("Level2", 1);
@@ -225,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TileCase{"TextDoesNotOpen", "Level1", "Level 1", false, true, false, false},
                       TileCase{"NotReached", "Level1", "Level 1", false, false, false, false},
                       TileCase{"ReachedButNotBuilt", "Level94", "Level 94", true, false, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CatalogueTest, ChoosingATileStoresItsLevelAndShowsItsPanel) {
   GameObject* mine = GameObject::Create("Mine");

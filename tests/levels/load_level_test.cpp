@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ArrivalCase{"LevelOne", "Level 1", 400, false, {}},
                       ArrivalCase{"PoolRooms", "The PoolRooms", LevelsFixture::kFarClip, true, {0.749f, 0.875f, 0.973f, 1}},
                       ArrivalCase{"LevelTwo", "Level 2", 400, true, {0, 0, 0, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct StoreCase {
   const char* name;
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, StoreLoadTest,
                                            StoreCase{"Damaged", "Lvl 7", "Level 0", "Level0"},
                                            StoreCase{"Empty", "", "Level 0", "Level0"},
                                            StoreCase{"ItselfAgain", "LoadingScene_N", "Level 0", "Level0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A destination that is no scene: the menu instead, and nothing recorded.
 TEST_F(LevelsFixture, MissingDestinationRecordsNothingAndSaysSo) {

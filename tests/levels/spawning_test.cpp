@@ -45,7 +45,9 @@ TEST_F(Spawning, OnlyPointsAtLeastFortyAwayHeightIncluded) {
     int power = 0;
     engine::GameObject* made = TrySpawnEnemy(HoundAndStealer(), power);
     EXPECT_EQ(made != nullptr, c.used);
-    if (made) EXPECT_EQ(made->transform().position().x, c.point[0]);
+    if (made) {
+      EXPECT_EQ(made->transform().position().x, c.point[0]);
+    }
   }
 }
 
@@ -111,7 +113,9 @@ TEST(ItemChoice, WeightedDrawAndNormalisation) {
     for (size_t i = 0; i < c.in.size(); ++i) list[i].SpawnChance = c.in[i];
     NormalizeSpawnChances(list);
     for (size_t i = 0; i < c.in.size(); ++i) EXPECT_EQ(list[i].SpawnChance, c.out[i]);
-    if (c.in.empty() || c.in[0] + c.in[1] == 0) EXPECT_EQ(ChooseItemToSpawn(list, 0), nullptr);
+    if (c.in.empty() || c.in[0] + c.in[1] == 0) {
+      EXPECT_EQ(ChooseItemToSpawn(list, 0), nullptr);
+    }
   }
 }
 

@@ -75,7 +75,9 @@ void CheckCompleteAndTranslated(const char* folder) {
     }
     for (auto& [path, text] : table) EXPECT_TRUE(english.contains(path)) << "only here: " << path;
     // Names and loanwords may stay ("Radar", "MENU"); a copied table does not pass.
-    if (language != "English") EXPECT_LT(same * 8, static_cast<int>(english.size())) << same << " texts as in English";
+    if (language != "English") {
+      EXPECT_LT(same * 8, static_cast<int>(english.size())) << same << " texts as in English";
+    }
   }
 }
 
@@ -118,10 +120,12 @@ TEST(TextTablesTest, EveryTextTheContentShowsComesFromATable) {
     ForEachObject(roots, [&](const json& o) {
       // Texts handed to the game controller to show: terms ({"term": ...}), never literal words.
       auto shown = [](const std::string& field) { return field == "tipToShow" || field == "m_cutsceneText"; };
-      if (o.contains("overrides"))
-        for (auto& [k, v] : o["overrides"].items())
+      if (o.contains("overrides")) {
+        for (auto& [k, v] : o["overrides"].items()) {
           EXPECT_FALSE(shown(k.substr(k.rfind('.') + 1)) && v.is_string() && HasWord(v.get<std::string>()))
               << rel << ": " << k << " is in no table";
+        }
+      }
       if (!o.contains("components")) return;
       bool hasWords = false, hasLocalizer = false;
       for (const json& c : o["components"]) {

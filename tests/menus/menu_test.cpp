@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ContinueCase{"Empty", "", "Level 1"}, ContinueCase{"Damaged", "Level 7", "Level 1"},
                       ContinueCase{"NotALevel", "LoadingScene_N", "Level 1"},
                       ContinueCase{"NotBuilt", "Level 94", "Level 1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MenuTest, AWayInThisBuildLacksIsRefusedAndTheMenuStays) {
   std::filesystem::remove(root_ / "content" / "scenes" / "Underhalls_HOUSE.json");
@@ -146,7 +146,10 @@ TEST_P(ReturnedTest, ALevelJustLeftAddsItsExperienceOnce) {
     EXPECT_EQ(Live(mm->m_startGameWindow).activeSelf(), !summary) << start;
     if (summary) {
       EXPECT_EQ(Live(mm->m_plus_Xp_text).text, c.plusText);
-      if (c.pictures >= 0) EXPECT_EQ(Live(mm->m_collectedPicturesCountText).text, "You Collect " + std::to_string(c.pictures) + " Pictures!");
+      if (c.pictures >= 0) {
+        EXPECT_EQ(Live(mm->m_collectedPicturesCountText).text,
+                  "You Collect " + std::to_string(c.pictures) + " Pictures!");
+      }
       mm->CloseSummary();
       EXPECT_TRUE(Live(mm->m_startGameWindow).activeSelf());
     }
@@ -164,6 +167,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"NotReturned", -1, 70, 250, 2, "", 70},
                       ResultCase{"NoTotalYet", 1, -1, 100, 1, "+ 100", 100},
                       ResultCase{"SaturatesInsteadOfWrapping", 1, 2147483000, 1000, 0, "+ 1000", 2147483647}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutomaticDoorHolds,
                                            Hold{"UnlockedStillUnpowered", true, false, true, true, false, false},
                                            Hold{"UnlockedAndPowered", true, false, true, true, true, true},
                                            Hold{"JammedUnlocked", false, true, false, true, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The panels are solid: a closed door stops whoever walks into it.
 TEST_F(AutomaticDoorTest, ClosedPanelsStopTheCapsule) {

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VideoCase{"NotAvailable", false, engine::RewardedVideo::Outcome::Rewarded, false},
                       VideoCase{"Skipped", true, engine::RewardedVideo::Outcome::Skipped, false},
                       VideoCase{"Failed", true, engine::RewardedVideo::Outcome::ShowFailed, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ReviveTest, ALateRewardAfterTheControllerIsGoneDoesNoHarm) {
   gc->ReviveButton();

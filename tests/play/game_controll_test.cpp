@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, PrepareGameTest,
                                            SettingsCase{"BothStored", 0.3f, 7.5f, 0.3f, 7.5f},
                                            SettingsCase{"OnlyVolume", 0.f, -1, 0.f, 5.f},
                                            SettingsCase{"OnlySensitivity", -1, 1.5f, 1.f, 1.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameControllTest, AppliedSettingsFromThePausePanelSurviveARestart) {
   Frames(1);

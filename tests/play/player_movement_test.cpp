@@ -223,7 +223,7 @@ TEST_P(StaminaBatteryTest, OverTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StaminaBatteryTest, ::testing::ValuesIn(kTimeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlayerMovementTest, ExhaustedPlayerCannotRunUntilStaminaIsFull) {
   Load(PlayerScene());

@@ -52,7 +52,7 @@ TEST_P(ApplyStatsTest, UpgradeLevelsSetTheStats) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ApplyStatsTest, ::testing::ValuesIn(kStatsCases),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const auto& test) { return "Level" + std::to_string(test.param.level); });
 
 TEST_F(ApplyStatsTest, ReEnablingRestoresTheUpgradedCrouchSpeedAndRefills) {
   engine::CloudSaveStore::Set("Speed_Level", 6);

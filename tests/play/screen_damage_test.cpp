@@ -8,8 +8,8 @@ namespace {
 
 class ScreenDamageTest : public PlayerFixture {
  protected:
-  void Load(const Json& health = Json::object()) {
-    PlayerFixture::Load(PlayerScene({}, health));
+  void Load(const Json& healthFields = Json::object()) {
+    PlayerFixture::Load(PlayerScene({}, healthFields));
     deaths = 0;
     this->health->deathEvent.AddListener([this] { ++deaths; });
     frame = Object("BloodFrame")->GetComponent<engine::Image>();
@@ -74,8 +74,8 @@ TEST_P(HealthBandsTest, TheFrameShowsTheBand) {
   EXPECT_EQ(deaths, c.deaths);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, HealthBandsTest, ::testing::ValuesIn(kBands), [](const auto& info) {
-  std::string n = "Set" + std::to_string(static_cast<int>(info.param.set * 10));
+INSTANTIATE_TEST_SUITE_P(Bands, HealthBandsTest, ::testing::ValuesIn(kBands), [](const auto& test) {
+  std::string n = "Set" + std::to_string(static_cast<int>(test.param.set * 10));
   for (char& ch : n) if (ch == '-') ch = 'm';
   return n;
 });

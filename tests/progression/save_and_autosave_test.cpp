@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AutoSaveCase{"PausedThenPlayed", 1, 300, 241, 1},
                       AutoSaveCase{"EachObjectKeepsItsOwnLoop", 2, 0, 241, 2},
                       AutoSaveCase{"TwoObjectsTwoPeriods", 2, 0, 481, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ProgressionStoreTest, TheAutoSaveSurvivesSceneChanges) {
   AutoSave* save = GameObject::Create("AutoSave")->AddComponent<AutoSave>();
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"ContinueToADamagedName", false, false, "Level 7", "LoadingScene", "Level 0", true},
                       StartCase{"OnlySkipIntroPlaysOn", true, false, "Level 2", "", "untouched", false},
                       StartCase{"OnlyNewGamePlaysOn", false, true, "Level 2", "", "untouched", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace murk::testing

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"AgentRadius", [](NavBuildInput& in) { in.agent.radius = 0.3f; }},
                       ChangeCase{"AgentClimb", [](NavBuildInput& in) { in.agent.maxClimb = 0.3f; }},
                       ChangeCase{"CellHeight", [](NavBuildInput& in) { in.bake.cellHeight = 0.2f; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct DamageCase {
   const char* name;
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"Empty", [](std::string& b) { b.clear(); }},
                       DamageCase{"Garbage", [](std::string& b) { b.assign(4096, '\x7f'); }},
                       DamageCase{"ExtraBytes", [](std::string& b) { b += "tail"; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(NavBakeCacheTest, UnwritableFolderStillBakes) {
   fs::create_directories(folder);

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{"FarAboveFloor", {5, 5, 5}, 6.0f, true},
                       SampleCase{"FarAboveFloorTooFar", {5, 5, 5}, 4.0f, false},
                       SampleCase{"NegativeRadius", {5, 0, 5}, -1.0f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(NavWalledRoomTest, SampleFromInsideTheWallLandsNextToIt) {
   std::optional<Vec3> hit = mesh.SamplePosition({10, 0, 3}, 1.0f);
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"FromOffMesh", {30, 0, 30}, {3, 0, 2}, NavPathStatus::Invalid},
                       PathCase{"ToOffMesh", {3, 0, 2}, {30, 0, 30}, NavPathStatus::Invalid},
                       PathCase{"SamePoint", {3, 0, 2}, {3, 0, 2}, NavPathStatus::Complete}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(NavWalledRoomTest, RaycastStopsAtTheWallAndPassesOpenFloor) {
   NavRaycastHit hit;
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, NavDoorwayTest,
                          ::testing::Values(DoorCase{"Door1_2m", 1.2f, 2, NavPathStatus::Complete},
                                            DoorCase{"Door1_2mFineCells", 1.2f, 3, NavPathStatus::Complete},
                                            DoorCase{"Door0_6m", 0.6f, 2, NavPathStatus::Partial}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct SlopeCase {
   const char* name;
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, NavSlopeTest,
                          ::testing::Values(SlopeCase{"Gentle", 30, 45, 0.4f, true},
                                            SlopeCase{"Steep", 60, 45, 1.2f, false},
                                            SlopeCase{"SteepButAllowed", 60, 70, 1.2f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct AreaCase {
   const char* name;
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{"JumpIsWalkable", kNavAreaJump, kNavAllAreas, NavPathStatus::Complete},
                       AreaCase{"MaskedOut", kNavAreaJump, NavAreaMask(kNavAllAreas & ~NavAreaBit(kNavAreaJump)),
                                NavPathStatus::Partial}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(NavMeshAreaCost, ExpensiveAreaIsWalkedRound) {
   constexpr NavArea kMud = 3;
@@ -344,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"VerticalSlope", [](NavBuildInput& in) { in.agent.maxSlope = 90; }},
         BadInputCase{"CoarseCells", [](NavBuildInput& in) { in.bake.cellsPerRadius = 1; }},
         BadInputCase{"HugeLevel", [](NavBuildInput& in) { in.vertices[0].x = 1e7f; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"NoWeight", {5, 1, 5}, 0, 70, true, 0},
                       LookCase{"NeckLimit", {5, 1, 0}, 1, 60, true, 60},
                       LookCase{"NothingToFollow", {5, 1, 5}, 1, 70, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HeadLookTest, EasesBackToRestWhenTheFollowEndsAndTurnsAtItsSpeed) {
   target->transform().SetPosition({5, 1, 5});

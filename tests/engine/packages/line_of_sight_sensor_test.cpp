@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         SightCase{"WrongTagHiding", {0, 0, 6}, "Untagged", kPlayerLayer, false, false, false, false},
         SightCase{"WrongLayerHiding", {0, 0, 6}, "Player", 0, false, false, false, false},
         SightCase{"ColliderSwitchedOff", {0, 0, 6}, "Player", kPlayerLayer, false, false, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A player who hides between two frames drops out of the next refresh, and comes back when he leaves.
 TEST_F(SensorTest, RefreshedEveryFrameAsThePlayerHidesAndLeaves) {

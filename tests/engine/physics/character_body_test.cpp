@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Heights, CharacterStepTest,
 TEST_P(CharacterTest, KeepsToStairsGoingDown) {
   Floor(-2.f);
   for (int i = 0; i < 10; ++i)  // 0.2 m risers, 0.4 m treads, going down along +x
-    Box({0.4f * i + 0.2f - 4.f, -0.2f * i - 5.f, 0}, {0.4f, 10.f, 4});
+    Box({0.4f * static_cast<float>(i) + 0.2f - 4.f, -0.2f * static_cast<float>(i) - 5.f, 0}, {0.4f, 10.f, 4});
   CharacterBody& body = Spawn({-4.f + 0.2f, 0.05f, 0});
   Walk(body, {}, 0.2f);
   ASSERT_TRUE(body.IsGrounded());
@@ -276,8 +276,8 @@ TEST_P(CharacterTest, RemovedBodyLeavesNoCollider) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Geometries, CharacterTest, ::testing::Values(Geometry::Boxes, Geometry::Meshes),
-                         [](const ::testing::TestParamInfo<Geometry>& info) {
-                           return info.param == Geometry::Boxes ? "Boxes" : "Meshes";
+                         [](const ::testing::TestParamInfo<Geometry>& test) {
+                           return test.param == Geometry::Boxes ? "Boxes" : "Meshes";
                          });
 
 }  // namespace

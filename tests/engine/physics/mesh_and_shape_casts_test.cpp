@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeRayCase{"MeshCubeFromBelow", Cube().At({0, 5, 0}), {0.5f, 0, 0.5f}, {0, 1, 0}, 4, {0, -1, 0}},
         ShapeRayCase{"ScaledMeshCube", [] { auto d = Cube().At({0, 0, 10}); d.scale = {1, 1, 4}; return d; }(),
                      {0, 0, 0}, {0, 0, 1}, 6, {0, 0, -1}}),
-    [](const ::testing::TestParamInfo<ShapeRayCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ShapeRayCase>& test) { return std::string(test.param.name); });
 
 // Meshes are cast first and Bullet is asked only about the stretch before their hit; what Bullet
 // finds there must still be measured along the whole cast.
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, BoxAndMeshSweepTest,
                                            SweepCase{"Corner", {-6, -6, -6}, {1, 1, 1}, 0.03f},
                                            SweepCase{"GrazingMiss", {-6, 1.6f, 0}, {1, 0, 0}, 1e-3f},
                                            SweepCase{"StartsTouching", {0, 0, -1.4f}, {0, 0, 1}, 1e-3f}),
-                         [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SweepCase>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace engine::testing

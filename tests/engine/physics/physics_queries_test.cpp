@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"EmptyMask", 0u, kInfinity, QueryTriggers::Collide, 0, 0},
                       RayCase{"TriggerLayerButIgnored", 1u << 2, kInfinity, QueryTriggers::Ignore, 0, 0},
                       RayCase{"LayerZeroFinite", 1u << 0, 500.f, QueryTriggers::Collide, 0, 0}),
-    [](const ::testing::TestParamInfo<RayCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RayCase>& test) { return std::string(test.param.name); });
 
 TEST_F(RayScene, RaycastAllListsEachColliderOnceNearestFirst) {
   std::vector<WorldHit> hits = world.RaycastAll({0, 0, 0}, Vec3::Forward());
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UvCase{"Moved", {100, -2, 0}, Quat::Identity(), {1, 1, 1}, {101, 5, 5}, {0.1f, 0.5f}},
                       UvCase{"Turned", {}, Quat::Euler(0, 90, 0), {1, 1, 1}, {2.5f, 5, -7.5f}, {0.75f, 0.25f}},
                       UvCase{"Scaled", {}, Quat::Identity(), {2, 1, 3}, {5, 5, 15}, {0.25f, 0.5f}}),
-    [](const ::testing::TestParamInfo<UvCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UvCase>& test) { return std::string(test.param.name); });
 
 TEST_F(PhysicsTest, OverlapSphereFindsTouchingCollidersByMask) {
   ColliderHandle a = Box({1, 0, 0}, {1, 1, 1}, 0);
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClosestCase{"RoomWallFromInside", Room(), {1.5f, 1, 0}, {2, 1, 0}},
         ClosestCase{"RoomFloorFromInside", Room(), {0, 0.2f, 0.5f}, {0, 0, 0.5f}},
         ClosestCase{"RoomCornerFromOutside", Room(), {40, 10, 40}, {2, 3, 2}}),
-    [](const ::testing::TestParamInfo<ClosestCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ClosestCase>& test) { return std::string(test.param.name); });
 
 TEST_F(PhysicsTest, ClosestPointOfStaleHandleIsNothing) {
   ColliderHandle h = Box({}, {1, 1, 1});

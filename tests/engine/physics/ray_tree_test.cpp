@@ -218,12 +218,12 @@ TEST_F(RayCrossCheckTest, AgreesWithTestingEveryColliderWhileThingsMove) {
       Get(items[i].handle).SetPose({at(rng), 0.5f + unit(rng) * 4, at(rng)}, turn());
     }
     if (round % 3 == 1) {
-      size_t i = 1 + size_t(unit(rng) * (items.size() - 2));
+      size_t i = 1 + static_cast<size_t>(unit(rng) * static_cast<float>(items.size() - 2));
       PhysicsCollider& c = Get(items[i].handle);
       if (!items[i].removed && !c.IsCharacter()) c.SetEnabled(!c.IsEnabled());
     }
     if (round % 4 == 2) {
-      size_t i = 1 + size_t(unit(rng) * (items.size() - 2));
+      size_t i = 1 + static_cast<size_t>(unit(rng) * static_cast<float>(items.size() - 2));
       if (!items[i].removed) {
         world.RemoveCollider(items[i].handle);
         items[i].removed = true;

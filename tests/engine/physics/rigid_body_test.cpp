@@ -84,7 +84,7 @@ TEST_P(LayerMatrixTest, IgnoredLayersDoNotCollide) {
 INSTANTIATE_TEST_SUITE_P(Cases, LayerMatrixTest,
                          ::testing::Values(LayerCase{"Collide", false, false}, LayerCase{"Ignore", true, false},
                                            LayerCase{"IgnoreWhileResting", false, true}),
-                         [](const ::testing::TestParamInfo<LayerCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LayerCase>& test) { return std::string(test.param.name); });
 
 TEST_F(PhysicsTest, CollisionEnterReportedOnceWithApproachVelocity) {
   ColliderHandle floor = Floor();
@@ -125,7 +125,7 @@ TEST_F(PhysicsTest, KinematicBodyFollowsPoseAndPushes) {
   RigidBody* ball = DynamicSphere({1.2f, 0, 0}, 0.5f);
   PhysicsCollider& p = Get(paddle->GetCollider());
   for (int i = 1; i <= 25; ++i) {
-    p.SetPosition({0.04f * i, 0, 0});
+    p.SetPosition({0.04f * static_cast<float>(i), 0, 0});
     world.Step(kStep);
   }
   EXPECT_NEAR(p.Position().x, 1.f, 1e-5f);

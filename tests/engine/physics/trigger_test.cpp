@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     w.RemoveCharacter(b.Handle());
                   },
                   43}),
-    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LeaveCase>& test) { return std::string(test.param.name); });
 
 TEST_F(TriggerTest, ReenablingInsideGivesFreshEnter) {
   WalkIn();

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"TooManyColumns", nullptr, "columns; a row has at most 512"},
         BadScene{"TooManyCells", nullptr, "cells; a map has at most 65536"},
         BadScene{"DeepNesting", nullptr, "nested deeper than 64 levels"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SceneFileTest, TemplatesWithPoseAndOverridesAndInternalReferences) {
   Write("templates/guard.json", R"({

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ClickIgnored,
                          ::testing::Values(DeadButtonCase{"NotInteractable", false, true, true},
                                            DeadButtonCase{"Disabled", true, false, true},
                                            DeadButtonCase{"Inactive", true, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ButtonTest, TapClicksOnlyWhenReleasedOverTheButton) {
   EventSystem* es = MakeEventSystem();

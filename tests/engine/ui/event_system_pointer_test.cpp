@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverCase{"Outside", true, true, true, {350, 120}, false},
                       OverCase{"OnTheLowerLeftEdge", true, true, true, {100, 100}, true},
                       OverCase{"JustPastTheRightEdge", true, true, true, {300, 120}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UITest, TheTopMostWidgetTakesThePress) {
   EventSystem* es = MakeEventSystem();

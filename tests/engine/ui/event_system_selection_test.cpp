@@ -19,7 +19,7 @@ class SelectionTest : public UITest {
     es = MakeEventSystem();
     for (int i = 0; i < 3; ++i) {
       std::string n = "slot" + std::to_string(i);
-      Button* b = WidgetWith<Button>(n.c_str(), 100.f + 150 * i, 100, 100, 100);
+      Button* b = WidgetWith<Button>(n.c_str(), 100.f + 150.f * static_cast<float>(i), 100, 100, 100);
       b->gameObject()->AddComponent<Image>();
       b->gameObject()->AddComponent<SelectionProbe>()->log = &log;
       slots.push_back(b->gameObject());

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Fades, CrossFade,
                                            FadeCase{"GameTimeWhilePaused", 0, false, 0},
                                            FadeCase{"GameTimeAtHalfSpeed", 0.5f, false, 0.5f},
                                            FadeCase{"RealTimeAtHalfSpeed", 0.5f, true, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UITest, FadeTargetsAndShortcuts) {
   Image* img = WidgetWith<Image>("img", 0, 0, 10, 10);

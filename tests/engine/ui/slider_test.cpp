@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Values, SliderValue,
                                            SliderCase{"WholeRoundsUp", 0, 10, true, 3.6f, 4},
                                            SliderCase{"WholeRoundsDown", 0, 10, true, 3.4f, 3},
                                            SliderCase{"WholeClampsFirst", 0, 10, true, 12.7f, 10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UITest, SliderTellsOnlyRealChangesAndRejectsNotANumber) {
   Slider* s = WidgetWith<Slider>("volume", 0, 0, 100, 20);

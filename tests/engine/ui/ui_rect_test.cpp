@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The same phone following the width: everything grows by 2340 / 1920.
         ScaleCase{"TopRightFollowingWidth", {2340, 1080}, 0, {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {100, 100},
                   {2340 - 120 * 1.21875f, 1080 - 120 * 1.21875f, 121.875f, 121.875f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UITest, NestedWidgetsFollowTheirParentsRectAndScale) {
   GameObject* panel = Widget("panel", 100, 100, 400, 400);

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpenALSeekTest,
                                            SeekCase{"back", false, 0.5f, 0.f, true},
                                            SeekCase{"loop_wraps", true, 0.99f, 0.01f, false},
                                            SeekCase{"loop_back", true, 0.6f, 0.2f, true}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 TEST_F(OpenALBackendTest, SourceLimitIsTheSmallerOfOursAndTheDevices) {
   configure = [](FakeAl& f) { f.monoLimit = 255; };

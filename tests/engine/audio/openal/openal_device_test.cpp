@@ -17,7 +17,7 @@ namespace {
 
 void RegisterTone() {
   std::vector<float> tone(44100);
-  for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5f * std::sin(2 * 3.14159265f * 440 * i / 44100.f);
+  for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5f * std::sin(2 * 3.14159265f * 440 * static_cast<float>(i) / 44100.f);
   AudioClips::Register("tone", 1.f, tone);
 }
 

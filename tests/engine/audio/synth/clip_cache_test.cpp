@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClipSetDamageTest,
                                            Damage{"empty", [](std::string& b) { b.clear(); }},
                                            Damage{"another file", [](std::string& b) { b = "hello"; }},
                                            Damage{"bytes added", [](std::string& b) { b.insert(40, "xx"); }}),
-                         [](const auto& info) {
-                           std::string n = info.param.what;
+                         [](const auto& test) {
+                           std::string n = test.param.what;
                            for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return n;
                          });

@@ -32,7 +32,7 @@ TEST_P(OscillatorTest, SoundsAtItsFrequencyWithoutOffset) {
   EXPECT_GT(ToneAt(x, f), 50 * ToneAt(x, f * 0.7));
   double mean = 0;
   for (float s : x) mean += s;
-  EXPECT_NEAR(mean / x.size(), 0, 0.01);
+  EXPECT_NEAR(mean / static_cast<double>(x.size()), 0, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, OscillatorTest,

@@ -113,7 +113,7 @@ TEST_P(EveryClipTest, LoopsWithoutAClickAndOneShotsStartAndEndQuiet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalog, EveryClipTest, ::testing::ValuesIn(ClipCatalog().begin(), ClipCatalog().end()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SynthesizedClipsTest, VariationsOfOneSoundDiffer) {
   for (auto [a, b] : {std::pair{"step_carpet_1", "step_carpet_2"}, std::pair{"step_tile_3", "step_tile_4"},
@@ -122,7 +122,7 @@ TEST(SynthesizedClipsTest, VariationsOfOneSoundDiffer) {
     ASSERT_EQ(x.size(), y.size());
     double diff = 0;
     for (size_t i = 0; i < x.size(); ++i) diff += std::abs(x[i] - y[i]);
-    EXPECT_GT(diff / x.size(), 0.01) << a << " and " << b;
+    EXPECT_GT(diff / static_cast<double>(x.size()), 0.01) << a << " and " << b;
   }
 }
 

@@ -154,7 +154,7 @@ const EffectCase kEffects[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Volume, VolumeEffectTest, ::testing::ValuesIn(kEffects),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A bulging lens squeezes the edges toward the middle: a bar near the right edge moves inward.
 TEST_F(PostProcessTest, LensBulgePullsTheEdgesIn) {

@@ -48,7 +48,7 @@ TEST_P(EveryPrimitive, HasUnitNormalsValidIndicesAndOutwardWinding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Procedural, EveryPrimitive, ::testing::ValuesIn(Meshes::PrimitiveNames()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 TEST(ProceduralMeshes, QuadFacesMinusZWithUpRightTexture) {
   const MeshData& q = *ProceduralMeshes::Get("Quad");

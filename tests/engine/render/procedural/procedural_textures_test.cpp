@@ -63,7 +63,7 @@ TEST_P(EveryTexture, TilesWithoutASeam) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Procedural, EveryTexture, ::testing::ValuesIn(ProceduralTextures::Names()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 TEST(ProceduralTextures, NamesMakeTheirOwnPatterns) {
   EXPECT_NE(ProceduralTextures::Generate("wallpaper").rgba, ProceduralTextures::Generate("carpet").rgba);
@@ -96,7 +96,7 @@ TEST_P(TextureHue, HasItsDominantColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Procedural, TextureHue, ::testing::ValuesIn(kHues),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ProceduralTextures, ReadableThroughTexturesHeadless) {
   Textures::Clear();

@@ -23,8 +23,8 @@ TEST(DamageSprites, BloodFrameIsRedAtTheEdgesClearInTheMiddleAndDripsFromTheTop)
   EXPECT_EQ(Alpha(*img, 0.35f, 0.6f), 0);
   for (auto [u, v] : {std::pair{0.005f, 0.5f}, {0.995f, 0.5f}, {0.5f, 0.995f}, {0.01f, 0.01f}, {0.99f, 0.99f}}) {
     EXPECT_GT(Alpha(*img, u, v), 200) << u << "," << v;
-    const uint8_t* px = img->At(std::min(img->width - 1, static_cast<int>(u * img->width)),
-                                std::min(img->height - 1, static_cast<int>(v * img->height)));
+    const uint8_t* px = img->At(std::min(img->width - 1, static_cast<int>(u * static_cast<float>(img->width))),
+                                std::min(img->height - 1, static_cast<int>(v * static_cast<float>(img->height))));
     EXPECT_GT(px[0], 2 * px[1] + 20) << "red at " << u << "," << v;
     EXPECT_GT(px[0], 2 * px[2] + 20) << "red at " << u << "," << v;
   }

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"Radial90TopRightCounter", Method::Radial90, 2, false, 0.5f, 0.5f, {0.2f, 0.8f}, {0.8f, 0.2f}},
         FillCase{"Radial90Full", Method::Radial90, 1, true, 1, 1, {0.95f, 0.05f}, {2, 2}},
         FillCase{"OriginOutOfRangeIsClamped", Method::Vertical, 7, true, 0.25f, 0.25f, {0.5f, 0.9f}, {0.5f, 0.1f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FillGeometry, CutsTheSpriteInsteadOfSqueezingIt) {
   std::vector<UIVertex> t = FillTriangles(kBox, Method::Horizontal, 0, true, 0.3f);

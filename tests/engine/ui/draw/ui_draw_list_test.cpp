@@ -77,7 +77,7 @@ TEST_F(UIDrawListTest, NestedCanvasWithOverrideSortingDrawsAsItsOwnLayer) {
   menu->AddComponent<UIRect>();
   menu->AddComponent<Canvas>()->sortingOrder = 5;
   Colored("menu button", {0, 0, 10, 10}, kBlue, menu);
-  Image* hud = Colored("hud icon", {0, 0, 10, 10}, kRed);
+  Colored("hud icon", {0, 0, 10, 10}, kRed);
   Image* curtain = Colored("curtain", {0, 0, 10, 10}, kGreen);
   Canvas* own = curtain->gameObject()->AddComponent<Canvas>();
   own->overrideSorting = true;
