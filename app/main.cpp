@@ -10,6 +10,7 @@
 #include "engine/window/run_game.h"
 #include "engine/window/window_script.h"
 #include "localization/language_controller.h"
+#include "menus/menu_settings.h"
 
 int main(int argc, char** argv) {
   AppOptions options;
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
                                           options.runner.script.empty());
   // Before the first scene, so that the first texts it creates are in the chosen language.
   LanguageController::ChooseLanguage();
+  // The player's keys and brightness in every run; the stored window only where nothing asked for
+  // one (scripts and the command line choose their own).
+  MenuSettings::ApplyStored(!options.headless && options.runner.script.empty() && !options.windowGiven &&
+                            !options.fullscreen);
   if (options.headless) {
     // A bare run plays the first level; a script chooses its own scenes.
     if (options.runner.scene.empty() && options.runner.script.empty()) options.runner.scene = kFirstScene;

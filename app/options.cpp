@@ -146,5 +146,6 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::ostream& err) {
     }
   }
   if (!o.screenshot.empty() && o.runner.frames < 0) o.runner.frames = 60;
+  o.windowGiven = windowGiven;
   return o.help || CheckCombination(o, windowGiven, dtGiven, err);
 }

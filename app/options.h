@@ -20,6 +20,7 @@ struct AppOptions {
   bool debugView = false;  // colliders, trigger volumes and the walkable mesh drawn from the start
   bool frameTimes = false;  // the frame time printed every few seconds
   int windowWidth = 1280, windowHeight = 720;
+  bool windowGiven = false;  // --window: it wins over the stored window size
   std::string screenshot;  // PNG of the last of --frames frames
 };
 

@@ -10,7 +10,9 @@
 #include "engine/store/preference_store.h"
 #include "levels/level_catalogue.h"
 #include "levels/level_unlock_handler.h"
+#include "menus/offer_wall_panel.h"
 #include "progression/save_system.h"
+#include "services/ads_system_varrel.h"
 
 MURK_REGISTER(MenuController)
 
@@ -49,6 +51,22 @@ void MenuController::Start() {
   PreferenceStore::SetInt("SessionCount", sessions);
   if (sessions > 3)
     if (GameObject* promo = otherGameRedirect.Get()) promo->SetActive(true);
+  PreferenceStore::Save();
+  if (!ratingAsked_ && ratingOBJ) {
+    ratingAsked_ = true;
+    CallRating();
+  }
+}
+
+void MenuController::CallRating() {
+  if (PreferenceStore::GetInt("SessionCount", 0) > 1)
+    if (GameObject* prompt = ratingOBJ.Get()) prompt->SetActive(true);
+}
+
+void MenuController::ShowOffer() {
+  if (OfferWallPanel* panel = offerWallPanel.Get()) panel->Open();
+  else if (ADS_System_Varrel* ads = ADS_System_Varrel::instance.Get()) ads->OnShow_Offerwall();
+  else Log::Message("The offer wall is not available");
 }
 
 void MenuController::Update() {

@@ -9,6 +9,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+class OfferWallPanel;
+
 class MenuController : public engine::Component {
   MURK_COMPONENT(MenuController, engine::Component)
  public:
@@ -26,8 +28,11 @@ class MenuController : public engine::Component {
   MURK_FIELD(std::string, setLevel);
   MURK_FIELD(engine::Ref<engine::GameObject>, desktopStoreRedirect);
   MURK_FIELD(engine::Ref<engine::GameObject>, otherGameRedirect);
+  // The review prompt panel, shown from the second menu start on.
+  MURK_FIELD(engine::Ref<engine::GameObject>, ratingOBJ);
   // Says why a way into the game was refused.
   MURK_FIELD(engine::Ref<engine::Text>, messageText);
+  MURK_FIELD(engine::Ref<OfferWallPanel>, offerWallPanel);
 
   static constexpr float kFadeTime = 2;
 
@@ -43,6 +48,11 @@ class MenuController : public engine::Component {
   MURK_OP(OpenLevelSelect)
   void SetLevel();
   MURK_OP(SetLevel)
+  // The review prompt, once the player came back for a second time.
+  void CallRating();
+  MURK_OP(CallRating)
+  void ShowOffer();
+  MURK_OP(ShowOffer)
   void OpenRate();
   MURK_OP(OpenRate)
   void OpenCommunityInvite();
@@ -68,6 +78,10 @@ class MenuController : public engine::Component {
   engine::Task LoadAsync(std::string scene);
   void Say(const std::string& message);
   bool loading_ = false;
+
+ public:
+  // The prompt comes at the first menu start of a run only: a return from each level must not nag.
+  static inline bool ratingAsked_ = false;
 };
 
 // The links (configuration).

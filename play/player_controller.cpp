@@ -18,6 +18,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/store/cloud_save_store.h"
+#include "engine/store/preference_store.h"
 #include "engine/time/time.h"
 #include "play/game_controll.h"
 #include "progression/money_system.h"
@@ -106,6 +107,7 @@ void PlayerController::Start() {
   engine::DontDestroyOnLoad(gameObject());
   screenDamage = engine::FindObjectOfType<ScreenDamage>();
   crouchSpeed = 3;
+  invertLook = engine::PreferenceStore::GetInt("InvertLook", 0) == 1;
 }
 
 // ---- every frame ----------------------------------------------------------------------------
@@ -143,7 +145,7 @@ void PlayerController::Breathing(float dt) {
 
 void PlayerController::Look(float dt) {
   if (lockedCamera) return;
-  float pitch = Input::GetAxis("Mouse Y") * (mouseSensetivity * 2) * dt;
+  float pitch = Input::GetAxis("Mouse Y") * (mouseSensetivity * 2) * dt * (invertLook ? -1.f : 1.f);
   const float yaw = Input::GetAxis("Mouse X") * (mouseSensetivity * 2) * dt;
   clampX += pitch;
   clampY += yaw;

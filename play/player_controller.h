@@ -79,6 +79,8 @@ class PlayerController : public engine::Component {
   MURK_FIELD(bool, m_staminaRecovery) = false;
   MURK_FIELD(bool, m_running) = false;
   MURK_FIELD(float, mouseSensetivity) = 0;
+  // The player's setting "InvertLook": pushing the mouse or stick up looks down.
+  MURK_FIELD(bool, invertLook) = false;
   MURK_FIELD(engine::Ref<engine::GameObject>, cameraTransform);  // the camera, a child of the body
   MURK_FIELD(float, clampX) = 0;
   MURK_FIELD(float, clampY) = 0;

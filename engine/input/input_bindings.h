@@ -28,6 +28,14 @@ struct KeyButtonBinding {
 std::span<const KeyAxisBinding> KeyAxisBindings();
 std::span<const KeyButtonBinding> KeyButtonBindings();
 
+// The player's own keys. An action is a button ("Run") or one side of an axis ("Vertical+" is
+// the key that drives it to 1); rebinding replaces its primary (first) key and keeps the others
+// (the arrows still walk when W moves). Empty / false for an unknown action or key name.
+std::string_view PrimaryKey(std::string_view action);
+bool RebindPrimaryKey(std::string_view action, std::string_view key);
+// Every key back to the table above.
+void ResetKeyBindings();
+
 // The look axes are a turn rate: the player turns by axis x sensitivity x 2 x frame time. A pointer
 // moves by pixels in a frame, so its axis value is pixels x this / frame time, and each pixel turns
 // the same whatever the frame rate (0.1 degree at the middle sensitivity, 5).

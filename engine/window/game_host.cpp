@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/device/application.h"
+#include "engine/device/display_settings.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -100,6 +101,9 @@ bool GameHost::Open(const WindowSettings& settings, std::string& error) {
 void GameHost::ApplyScreenSize() {
   Vec2 size = window_.DrawableSize();
   if (size.x <= 0 || size.y <= 0) return;  // minimised: keep the last layout
+  int pw = 0, ph = 0;
+  SDL_GetWindowSize(window_.sdl(), &pw, &ph);
+  DisplaySettings::SetCurrent({pw, ph, window_.fullscreen()});
   Canvas::SetScreenSize(size);
   ScreenSize::Set(static_cast<int>(size.x), static_cast<int>(size.y));
 }
@@ -150,6 +154,10 @@ bool GameHost::PumpEvents() {
 }
 
 void GameHost::DrawFrame(float dt) {
+  if (auto mode = DisplaySettings::TakeRequest()) {
+    window_.SetFullscreen(mode->fullscreen);
+    if (!mode->fullscreen) window_.SetSize(mode->width, mode->height);
+  }
   ApplyScreenSize();
   Vec2 size = Canvas::ScreenSize();
   int w = static_cast<int>(size.x), h = static_cast<int>(size.y);

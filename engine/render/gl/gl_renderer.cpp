@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/device/display_settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_debug_pass.h"
 #include "engine/render/gl/gl_framebuffer.h"
@@ -105,6 +106,7 @@ void GLRenderer::Render(const RenderFrame& frame) {
   EnvironmentSettings env = CurrentEnvironment();
   std::vector<FrameLight> lights = GatherLights(frame.lights);
   PostSettings post = LimitedBy(quality, PostSettingsFrom(frame.volume));
+  post.exposure *= DisplaySettings::brightness();  // the player's brightness, on every level
   g.scene.maxLights = std::min(maxLights_, quality.lightsPerObject);
   g.text.Sync(frame.texts);
   g.sprites.Sync(frame.sprites);
