@@ -335,13 +335,14 @@ void main() {
 }
 )";
 
-const char* const kGradeFragment = R"(#version 330 core
+const char* const kImageEffectFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uSource;
 uniform sampler2D uMask;
 uniform vec4 uSourceRect;
 uniform vec2 uTexel;
+uniform ivec4 uPixelRect;   // the camera's first and last texels, where neighbour reads stop
 uniform vec4 uTint;
 uniform float uHueCos;
 uniform float uHueSin;
@@ -352,60 +353,57 @@ uniform float uSaturation;
 uniform float uBlur;
 uniform float uCentralFactor;
 uniform float uSideFactor;
-uniform int uVignette;
 uniform vec4 uVignetteColor;
 uniform float uVignetteAmount;
 uniform float uVignetteSoftness;
-vec3 At(vec2 st) { return texture(uSource, st).rgb; }
+uniform float uHeight;      // viewport height in pixels
+uniform float uLineWidth;   // pixels
+uniform float uHardness;
+uniform float uSpeed;       // screen heights a second
+uniform float uTime;
+// Source and target are the same size, so the pixel's own texel is read unfiltered.
+vec3 Texel(ivec2 p) { return texelFetch(uSource, clamp(p, uPixelRect.xy, uPixelRect.zw), 0).rgb; }
 // Clear inside the softness radius, fully coloured past the amount radius (the softness is the smaller).
 float Clearness(float r) {
   float t = clamp((r - uVignetteAmount) / min(uVignetteSoftness - uVignetteAmount, -1e-4), 0.0, 1.0);
   return t * t * (3.0 - 2.0 * t);
 }
 void main() {
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  vec3 c = Texel(p);
+#ifdef GRADE
+#ifdef SHARPEN
+  vec3 cross4 = Texel(p + ivec2(1, 0)) + Texel(p - ivec2(1, 0)) + Texel(p + ivec2(0, 1)) + Texel(p - ivec2(0, 1));
+  c = c * uCentralFactor - cross4 * uSideFactor;
+#endif
+#ifdef BLUR
   vec2 st = uSourceRect.xy + vUv * uSourceRect.zw;
-  vec3 c = At(st);
-  vec3 cross4 = At(st + vec2(uTexel.x, 0)) + At(st - vec2(uTexel.x, 0)) + At(st + vec2(0, uTexel.y)) + At(st - vec2(0, uTexel.y));
-  if (uSideFactor > 0.0) c = c * uCentralFactor - cross4 * uSideFactor;
-  if (uBlur > 0.0) {
-    vec3 sum = vec3(0.0);
-    for (int y = -1; y <= 1; ++y)
-      for (int x = -1; x <= 1; ++x) sum += At(st + vec2(x, y) * uTexel * uBlur);
-    c = mix(c, sum / 9.0, texture(uMask, vUv).r);
-  }
+  vec3 sum = vec3(0.0);
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x) sum += texture(uSource, st + vec2(x, y) * uTexel * uBlur).rgb;
+  c = mix(c, sum / 9.0, texture(uMask, vUv).r);
+#endif
   c *= uTint.rgb;
   c = c * uHueCos + cross(vec3(0.57735), c) * uHueSin + uHueVector * dot(vec3(0.57735), c);
   c = (c - 0.5) * uContrast + 0.5;
   c *= uBrightness * 2.0;
   float lum = dot(c, vec3(0.299, 0.587, 0.114));
   c = mix(vec3(lum), c, uSaturation);
-  if (uVignette != 0) {
-    float r = length(vUv - 0.5) * 1.41421;
-    c = mix(uVignetteColor.rgb, c, Clearness(r));
-  }
-  fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
-}
-)";
-
-const char* const kScanlinesFragment = R"(#version 330 core
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uSource;
-uniform vec4 uSourceRect;
-uniform float uHeight;      // viewport height in pixels
-uniform float uLineWidth;   // pixels
-uniform float uHardness;
-uniform float uSpeed;       // screen heights a second
-uniform float uTime;
-void main() {
-  vec2 st = uSourceRect.xy + vUv * uSourceRect.zw;
-  vec3 c = texture(uSource, st).rgb;
+#ifdef VIGNETTE
+  float r = length(vUv - 0.5) * 1.41421;
+  c = mix(uVignetteColor.rgb, c, Clearness(r));
+#endif
+  c = clamp(c, 0.0, 1.0);
+#endif
+#ifdef SCANLINES
   float y = vUv.y * uHeight + uTime * uSpeed * uHeight;
   // One dark line of uLineWidth pixels every two widths; hardness narrows its soft edge.
   float d = abs(fract(y / (2.0 * uLineWidth)) - 0.5) * 2.0;
   float soft = 0.5 * (1.0 - uHardness) + 1e-3;
   float dark = 1.0 - smoothstep(0.5 - soft, 0.5 + soft, d);
-  fragColor = vec4(c * (1.0 - 0.3 * dark), 1.0);
+  c *= 1.0 - 0.3 * dark;
+#endif
+  fragColor = vec4(c, 1.0);
 }
 )";
 
