@@ -211,7 +211,7 @@ void GlPostPass::ApplyImageEffects(const std::vector<ImageEffectStep>& steps, Gl
         p->Set("uMask", 1);
         glActiveTexture(GL_TEXTURE1);
         TextureRef mask = ShaderGlobals::GetTexture("_MaskTex");
-        glBindTexture(GL_TEXTURE_2D, mask.empty() ? textures.White() : textures.Get(mask.name, false));
+        glBindTexture(GL_TEXTURE_2D, mask.empty() ? textures.White() : textures.Get(mask.name));
         glActiveTexture(GL_TEXTURE0);
         p->Set("uBlur", g.blur);
       }

@@ -56,6 +56,10 @@ uniform float uTime;
 uniform vec2 uWaterLevel;  // the surface's height above this one, the caustics' strength
 #endif
 
+// Colour textures are stored as sRGB and decoded here, after filtering (a close fit of the curve).
+vec3 Linear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
+vec4 Colour(vec4 t) { return vec4(Linear(t.rgb), t.a); }
+
 #ifdef NORMAL_MAP
 // A normal map without stored tangents: the frame comes from the screen derivatives of position and uv.
 vec3 Perturb(vec3 n, vec3 m) {
@@ -84,10 +88,10 @@ void main() {
   // Moving surfaces blend two layers drifting apart, so the pattern churns instead of sliding.
   vec2 uv = vUv + uScroll;
   vec2 uv2 = vUv * 1.37 - uScroll * 0.7;
-  vec4 albedo = mix(texture(uAlbedo, uv), texture(uAlbedo, uv2), 0.5) * uColor;
+  vec4 albedo = Colour(mix(texture(uAlbedo, uv), texture(uAlbedo, uv2), 0.5)) * uColor;
 #else
   vec2 uv = vUv;
-  vec4 albedo = texture(uAlbedo, uv) * uColor;
+  vec4 albedo = Colour(texture(uAlbedo, uv)) * uColor;
 #endif
   vec3 n = normalize(vNormal);
 #ifdef TWO_SIDED
@@ -145,7 +149,7 @@ void main() {
     vec2 p = abs(n.y) > 0.5 ? vWorld.xz : (abs(n.x) > 0.5 ? vWorld.zy : vWorld.xy);
     float a = texture(uCaustics, p * 0.31 + vec2(0.031, 0.017) * uTime).r;
     float b = texture(uCaustics, p * 0.37 - vec2(0.023, -0.029) * uTime).r;
-    float c = min(a, b);
+    float c = Linear(vec3(min(a, b))).x;
     float fade = smoothstep(0.0, 0.12, under) * exp(-under * 0.09);
     diffuse += (diffuse + vec3(0.5, 0.62, 0.6)) * (c * c * 2.4 * uWaterLevel.y * fade);
     tint = mix(vec3(0.55, 0.82, 0.86), vec3(1.0), exp(-under * 0.35));
@@ -154,7 +158,7 @@ void main() {
 #endif
   vec3 color = albedo.rgb * diffuse + uEmission;
 #ifdef EMISSION_MAP
-  color = albedo.rgb * diffuse + uEmission * texture(uEmissionMap, uv).rgb;
+  color = albedo.rgb * diffuse + uEmission * Linear(texture(uEmissionMap, uv).rgb);
 #endif
 #ifdef GLOSSY
   color += shine;
