@@ -5,6 +5,9 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
+#include "bench/cpu_time.h"
 #include "bench/window_session.h"
 #include "engine/input/input.h"
 
@@ -16,11 +19,14 @@ void BM_Level1WindowFps(benchmark::State& state) {
   session.Frames(120);  // past the title curtain; every shader and texture made
   engine::Input::SetAxis("Vertical", 1);
   int n = 0;
+  double cpuStart = ProcessCpuSeconds();
   for (auto _ : state) {
     engine::Input::SetAxis("Mouse X", (++n / 120) % 2 ? 0.5f : 0.f);
     session.Frame();
   }
   glFinish();
+  state.counters["cpu_ms_per_frame"] =
+      (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["drawCalls"] = session.host().renderer().stats().drawCalls;
   engine::Input::SetAxis("Vertical", 0);

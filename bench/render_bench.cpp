@@ -2,7 +2,6 @@
 // offscreen driver). MURK_RENDER_SCREENSHOT=prefix writes the first timed frame of each run to
 // prefix-medium.png and prefix-high.png.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/cpu_time.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/offscreen_context.h"
@@ -49,12 +49,6 @@ nlohmann::json OfficeFloor(uint32_t seed) {
     }
   for (int p = 0; p < 12; ++p) map[4 + 8 * (rng() % 7)][4 + 8 * (rng() % 7)] = '#';
   return {{"cell", 1}, {"height", 2.8}, {"map", map}};
-}
-
-double ProcessCpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
 }
 
 struct OfficeScene {

@@ -35,5 +35,8 @@ void LevelManager::Awake() { gameControlVar = engine::GameObject::FindWithTag(Ta
 
 void LevelManager::Start() {
   engine::GameObject* gc = gameControlVar.Require("LevelManager.gameControlVar");
-  if (auto* c = gc ? gc->GetComponent<GameControll>() : nullptr) c->PrepareGame();
+  if (auto* c = gc ? gc->GetComponent<GameControll>() : nullptr) {
+    c->BeginLevel();
+    c->PrepareGame();
+  }
 }

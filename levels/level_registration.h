@@ -1,7 +1,10 @@
 #pragma once
 // Small components a level scene carries to register itself: SaveOpenScene records the scene as
-// reached, level94enterer makes "Level 94" the place to continue at, LevelManager applies the
-// stored settings to the controller and player that arrived from the previous level.
+// reached, level94enterer makes "Level 94" the place to continue at, LevelManager starts the
+// level on the controller and player that arrived from the previous level (or the scene's own):
+// the previous level's run state is dropped and the stored settings applied. The level's own
+// values reach a surviving controller and player through their scene entries
+// ("survivorTakesOverrides").
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 

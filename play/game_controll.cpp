@@ -117,6 +117,34 @@ void GameControll::LevelLoader() {
   else Log::Warning("No ColorGrading effect on the main camera to enable");
 }
 
+void GameControll::BeginLevel() {
+  // The level's own scene data (its goal, tips, monsters) reached this controller as it loaded;
+  // what remains of the previous level are run states and links to objects gone with it.
+  std::erase_if(enemy, [](const engine::Ref<Enemy>& e) { return !e.Get(); });
+  std::erase_if(m_videcams, [](const Videcam& v) { return !v.m_camera.Get(); });
+  if (m_currentEffect == PicturePaperEffect::UnlimitedStamina) DisableCurrentEffect(m_currentEffect);
+  m_currentEffect = PicturePaperEffect::Null;
+  m_isOnEnemyEyesView = m_isOnSecurityCamerasView = false;
+  m_currentWatchTime = 0;
+  m_currentVidecam = 0;
+  m_cutsceneEnded = false;
+  pause = false;
+  Time::SetTimeScale(1);
+  engine::AudioListener::pause = false;
+  for (const auto* panel : {&pausePanel, &gameOverPanel, &gameWinPanel, &enemyEyesControllPanel, &videcamControllPanel})
+    if (GameObject* g = panel->Get()) g->SetActive(false);
+  if (GameObject* hud = gameControllPanel.Get()) hud->SetActive(true);
+  if (PlayerController* p = player.Require("player")) {
+    p->locked = p->lockedByDying = false;
+    if (GameObject* cam = p->cameraTransform.Get()) cam->SetActive(true);
+  }
+  screenDamage = engine::FindObjectOfType<ScreenDamage>();
+  m_currenPicturestCount = 0;
+  if (engine::Text* t = m_currentPapersCountText.Get()) t->text = engine::Format("0/{}", m_needPicturesCount);
+  // The level's opening tip: a controller that arrived from another level has played it long ago.
+  if (auto* opening = GetComponent<engine::AnimationPlayer>(); opening && opening->playAutomatically) opening->Play();
+}
+
 // ---- mode records -----------------------------------------------------------------------------
 
 int GameControll::GetEnemyModeById(int id) {

@@ -102,6 +102,11 @@ class GameControll : public engine::Component {
   MURK_OP(ConfigureApply)
   void LevelLoader();
   MURK_OP(LevelLoader)
+  // A level begins: what the player carries stays (health, eye pills, the bag), the level left
+  // behind does not (its paper count and effect, its monsters and cameras, a pause, a view, the
+  // end panels and their locks). Called by the level's LevelManager before PrepareGame.
+  void BeginLevel();
+  MURK_OP(BeginLevel)
 
   // Mode records: list index of the first record with the id, or -1.
   int GetEnemyModeById(int id);

@@ -102,6 +102,7 @@ VoiceParams AudioSource::Params(const Voice& v) const {
 bool AudioSource::TickVoice(Voice& v, float dt, AudioBackend& backend, bool hold) {
   if (v.id == 0) {
     v.id = backend.StartVoice(Params(v));
+    if (v.time <= 0) Announce(v);
     if (v.holdFirstStep) {
       v.holdFirstStep = false;
       return true;
@@ -116,6 +117,7 @@ bool AudioSource::TickVoice(Voice& v, float dt, AudioBackend& backend, bool hold
   if (v.time >= v.length - kEndTolerance) {
     if (v.loop && v.length > 0) {
       v.time = std::fmod(v.time, v.length);
+      Announce(v);
     } else {
       StopVoice(v);
       return false;
@@ -123,6 +125,10 @@ bool AudioSource::TickVoice(Voice& v, float dt, AudioBackend& backend, bool hold
   }
   backend.UpdateVoice(v.id, Params(v));
   return true;
+}
+
+void AudioSource::Announce(const Voice& v) const {
+  AudioSystem::Get().NotifySoundStarted({v.clip.name, transform().position(), spatialBlend >= 0.5f, gameObject()});
 }
 
 void AudioSource::Tick(float dt, AudioBackend& backend, bool listenerPaused) {

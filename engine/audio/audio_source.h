@@ -76,6 +76,7 @@ class AudioSource : public Component {
   // False when the voice has ended.
   bool TickVoice(Voice& v, float dt, AudioBackend& backend, bool hold);
   static void StopVoice(Voice& v);
+  void Announce(const Voice& v) const;
   bool StartMain();
 
   bool mainActive_ = false;

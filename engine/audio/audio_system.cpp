@@ -26,6 +26,20 @@ void AudioSystem::Step(float dt) {
   sources.ForEach([&](AudioSource* s) { s->Tick(dt, *backend_, paused); });
 }
 
+int AudioSystem::AddSoundStarted(SoundListener fn) {
+  soundListeners_.emplace_back(nextSoundListener_, std::move(fn));
+  return nextSoundListener_++;
+}
+
+void AudioSystem::RemoveSoundStarted(int id) {
+  std::erase_if(soundListeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void AudioSystem::NotifySoundStarted(const SoundStarted& sound) {
+  auto copy = soundListeners_;  // a listener may remove itself
+  for (auto& [id, fn] : copy) fn(sound);
+}
+
 void AudioSystem::OnReset() {
   for (AudioSource* s : sources.Snapshot()) s->Stop();
   sources.Clear();

@@ -1,6 +1,10 @@
 #pragma once
 // Advances every playing source in real time after LateUpdate and keeps the backend's voices and
 // listener in step with the scene.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/audio/audio_backend.h"
 #include "engine/scene/component_list.h"
 #include "engine/scene/engine_system.h"
@@ -24,6 +28,19 @@ class AudioSystem : public System {
   // The window installs its device here; null goes back to the null backend. Not owned.
   void SetBackend(AudioBackend* b);
 
+  // Told as each voice starts, and again each time a looping one comes round: what the
+  // captions hear. positioned is false for a sound not placed in the world (spatial blend < 0.5).
+  struct SoundStarted {
+    const std::string& clip;
+    Vec3 position;
+    bool positioned;
+    GameObject* source;
+  };
+  using SoundListener = std::function<void(const SoundStarted&)>;
+  int AddSoundStarted(SoundListener fn);
+  void RemoveSoundStarted(int id);
+  void NotifySoundStarted(const SoundStarted& sound);
+
   void Step(float unscaledDt);
   void AfterLateUpdate() override;
   void OnReset() override;
@@ -33,6 +50,8 @@ class AudioSystem : public System {
   AudioSystem() = default;
   NullAudioBackend null_;
   AudioBackend* backend_ = &null_;
+  std::vector<std::pair<int, SoundListener>> soundListeners_;
+  int nextSoundListener_ = 1;
 };
 
 }  // namespace engine

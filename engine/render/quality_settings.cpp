@@ -26,6 +26,7 @@ void QualitySettings::Reset() {
   vSync_ = 1;
   Application::targetFrameRate = -1;
   SystemInfo::systemMemorySize = 4096;
+  SystemInfo::touchScreen = false;
 }
 
 }  // namespace engine

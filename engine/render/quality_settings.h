@@ -29,8 +29,10 @@ class QualitySettings {
 
 class SystemInfo {
  public:
-  // Megabytes. Headless runs report 4096; tests set what they need.
+  // Megabytes. Headless runs report 4096; the window asks the system; tests set what they need.
   static inline int systemMemorySize = 4096;
+  // Whether the device has a touch screen (the phone variant of the interface). Headless: no.
+  static inline bool touchScreen = false;
 };
 
 }  // namespace engine

@@ -88,6 +88,12 @@ const std::vector<RunnerGlobal>& RunnerGlobals() {
        [](const nlohmann::json& v, std::string& e) { return WholeNumber(v, Application::targetFrameRate, e); }},
       {"SystemInfo.systemMemorySize", [] { return nlohmann::json(SystemInfo::systemMemorySize); },
        [](const nlohmann::json& v, std::string& e) { return WholeNumber(v, SystemInfo::systemMemorySize, e); }},
+      {"SystemInfo.touchScreen", [] { return nlohmann::json(SystemInfo::touchScreen); },
+       [](const nlohmann::json& v, std::string& e) {
+         if (!v.is_boolean()) { e = "expected true or false"; return false; }
+         SystemInfo::touchScreen = v.get<bool>();
+         return true;
+       }},
   };
   return globals;
 }

@@ -73,6 +73,12 @@ class Builder : public ReadContext {
   void AddOverrides(GameObject* root, const Json& overrides, const std::string& file, const std::string& place,
                     Scope* scope);
   void RunFieldJobs();
+  // The overrides meant for survivors, once the scene's own objects were built without a mistake.
+  void RunSurvivorJobs() {
+    jobs_ = std::move(survivorJobs_);
+    survivorJobs_.clear();
+    RunFieldJobs();
+  }
   void Cleanup() {
     for (auto it = created_.rbegin(); it != created_.rend(); ++it)
       if (GameObject* go = it->Get()) World::Get().DestroyImmediate(go);
@@ -97,6 +103,7 @@ class Builder : public ReadContext {
   std::vector<std::unique_ptr<Scope>> scopes_;
   std::vector<Ref<GameObject>> created_;
   std::vector<FieldJob> jobs_;
+  std::vector<FieldJob> survivorJobs_;
   Scope* resolving_ = nullptr;
   std::map<std::string, Ref<GameObject>> standIns_;  // objects left out for a survivor, by name
 };
@@ -203,7 +210,7 @@ GameObject* Builder::BuildObject(const Json& e, Transform* parent, const std::st
                                  Scope* scope, int depth) {
   if (!e.is_object()) { Error(file, place, "expected an object"); return nullptr; }
   static const char* plainKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale", "at",
-                                    "components", "children", "onlyIfAbsent"};
+                                    "components", "children", "onlyIfAbsent", "survivorTakesOverrides"};
   bool isTemplate = e.contains("template");
   for (auto& [k, _] : e.items()) {
     bool known = std::find(std::begin(plainKeys), std::end(plainKeys), k) != std::end(plainKeys) ||
@@ -216,6 +223,11 @@ GameObject* Builder::BuildObject(const Json& e, Transform* parent, const std::st
       Error(file, place + ".onlyIfAbsent", "expected the tag of a surviving object");
       return nullptr;
     }
+    bool takesOverrides = false;
+    if (e.contains("survivorTakesOverrides")) {
+      if (e["survivorTakesOverrides"].is_boolean()) takesOverrides = e["survivorTakesOverrides"].get<bool>();
+      else Error(file, place + ".survivorTakesOverrides", "expected true or false");
+    }
     if (GameObject* survivor = Survivor(e["onlyIfAbsent"].get<std::string>())) {
       // The survivor stands in for the object, also where the file refers to it by name.
       std::string name = TextOr(e, "name", "");
@@ -223,8 +235,17 @@ GameObject* Builder::BuildObject(const Json& e, Transform* parent, const std::st
         if (const Json* doc = SceneFile::Template(e["template"].get<std::string>(), errors_))
           if (doc->is_object()) name = TextOr(*doc, "name", "");
       if (!name.empty()) standIns_[name] = survivor;
+      // What this scene says of its own copy holds for the survivor too (a level's goal, its
+      // monsters, its tips), with references into this scene.
+      if (takesOverrides && isTemplate && e.contains("overrides")) {
+        std::swap(jobs_, survivorJobs_);
+        AddOverrides(survivor, e["overrides"], file, place + ".overrides", scope);
+        std::swap(jobs_, survivorJobs_);
+      }
       return nullptr;
     }
+  } else if (e.contains("survivorTakesOverrides")) {
+    Error(file, place + ".survivorTakesOverrides", "only an object with \"onlyIfAbsent\" has a survivor");
   }
   GameObject* go = nullptr;
   if (isTemplate) {
@@ -409,6 +430,8 @@ BuildResult SceneFile::Build(const Json& doc, const std::string& file, Scene* sc
             top->roots.push_back(go);
     }
     b.RunFieldJobs();
+    // A scene that is refused leaves the survivors as they were.
+    if (result.errors.empty()) b.RunSurvivorJobs();
   } catch (const std::exception& e) {
     result.errors.push_back(Unexpected(file, e));
   }
@@ -442,6 +465,7 @@ GameObject* BuildInstance(const Json& doc, const std::string& file, const Instan
       if (!o.overrides.is_null()) b.AddOverrides(root, o.overrides, file, "overrides", scope);
     }
     b.RunFieldJobs();
+    if (errors.empty()) b.RunSurvivorJobs();
   } catch (const std::exception& e) {
     errors.push_back(Unexpected(file, e));
   }

@@ -9,6 +9,7 @@
 #include "engine/device/display_settings.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -60,6 +61,9 @@ bool GameHost::Open(const WindowSettings& settings, std::string& error) {
     error = NoDisplayMessage("SDL found only its '" + driver + "' video driver, which shows nothing");
     return false;
   }
+  // The device facts the settings read: the first-start quality and the phone or desktop layout.
+  SystemInfo::systemMemorySize = SDL_GetSystemRAM();
+  SystemInfo::touchScreen = SDL_GetNumTouchDevices() > 0;
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     Log::Warning("Controllers are not available: {}", SDL_GetError());
   std::string why;

@@ -31,6 +31,9 @@ class FamilyTest : public GameControllTest {
     levelText = GameObject::Create("LevelText")->AddComponent<engine::Text>();
     levelText->fontSize = 200;
     levelText->SetEnabled(false);
+    // The curtain and its title belong to the HUD that survives a scene change.
+    engine::DontDestroyOnLoad(panel->gameObject());
+    engine::DontDestroyOnLoad(levelText->gameObject());
     player->levelPanel = panel;
     player->levelText = levelText;
     body = playerObject->AddComponent<engine::BoxCollider>();

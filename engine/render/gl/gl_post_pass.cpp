@@ -28,6 +28,8 @@ enum PostFeature : unsigned {
 };
 const char* const kPostFeatureNames[] = {"LENS", "CHROMATIC", "BLOOM", "HUE", "CONTRAST",
                                          "TONEMAP_ACES", "TONEMAP_NEUTRAL", "VIGNETTE", "GRAIN"};
+enum EffectFeature : unsigned { kGrade = 1, kSharpen = 2, kBlur = 4, kEffectVignette = 8, kScanlines = 16 };
+const char* const kEffectFeatureNames[] = {"GRADE", "SHARPEN", "BLUR", "VIGNETTE", "SCANLINES"};
 
 unsigned FeaturesOf(const PostSettings& s) {
   unsigned f = 0;
@@ -55,30 +57,34 @@ Mat4 HueMatrix(float angle) {
 }
 }  // namespace
 
-GlProgram* GlPostPass::PostFor(unsigned features, std::string* error) {
-  auto it = post_.find(features);
-  if (it != post_.end()) return it->second.get();
-  if (std::find(failedPost_.begin(), failedPost_.end(), features) != failedPost_.end()) return nullptr;
+GlPostPass::GlPostPass()
+    : post_{shaders::kPostFragment, kPostFeatureNames, 9, "post", {}, {}},
+      effects_{shaders::kImageEffectFragment, kEffectFeatureNames, 5, "image effect", {}, {}} {}
+
+GlProgram* GlPostPass::Variants::For(unsigned features, std::string* error) {
+  auto it = built.find(features);
+  if (it != built.end()) return it->second.get();
+  if (std::find(failed.begin(), failed.end(), features) != failed.end()) return nullptr;
   std::vector<std::string> defines;
-  for (unsigned bit = 0; bit < 9; ++bit)
-    if (features & (1u << bit)) defines.emplace_back(kPostFeatureNames[bit]);
+  for (unsigned bit = 0; bit < bits; ++bit)
+    if (features & (1u << bit)) defines.emplace_back(names[bit]);
   auto p = std::make_unique<GlProgram>();
-  std::string source = shaders::Compose(shaders::kPostFragment, defines), why;
+  std::string source = shaders::Compose(body, defines), why;
   if (!p->Build(shaders::kFullscreenVertex, source.c_str(), why)) {
-    failedPost_.push_back(features);
-    Log::Error("GLRenderer: post shader variant {}: {}", features, why);
+    failed.push_back(features);
+    Log::Error("GLRenderer: {} shader variant {}: {}", what, features, why);
     if (error) *error = why;
     return nullptr;
   }
-  return post_.emplace(features, std::move(p)).first->second.get();
+  return built.emplace(features, std::move(p)).first->second.get();
 }
 
 bool GlPostPass::Init(std::string& error) {
   using namespace shaders;
-  bool ok = PostFor(0, &error) && PostFor(kLens | kChromatic | kBloom | kHue | kContrast | kAces | kVignette | kGrain, &error) &&
-            PostFor(kNeutral, &error) && prefilter_.Build(kFullscreenVertex, kBloomPrefilterFragment, error) &&
-            blur_.Build(kFullscreenVertex, kBlurFragment, error) && grade_.Build(kFullscreenVertex, kGradeFragment, error) &&
-            scanlines_.Build(kFullscreenVertex, kScanlinesFragment, error);
+  bool ok = post_.For(0, &error) && post_.For(kLens | kChromatic | kBloom | kHue | kContrast | kAces | kVignette | kGrain, &error) &&
+            post_.For(kNeutral, &error) && prefilter_.Build(kFullscreenVertex, kBloomPrefilterFragment, error) &&
+            blur_.Build(kFullscreenVertex, kBlurFragment, error) &&
+            effects_.For(kGrade | kSharpen | kBlur | kEffectVignette | kScanlines, &error);
   if (ok && !emptyVao_) glGenVertexArrays(1, &emptyVao_);
   return ok;
 }
@@ -126,8 +132,8 @@ void GlPostPass::Apply(const GlFramebuffer& hdr, const PixelRect& hdrRect, GlFra
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   unsigned features = FeaturesOf(s);
-  GlProgram* post = PostFor(features);
-  if (!post) post = PostFor(0);
+  GlProgram* post = post_.For(features);
+  if (!post) post = post_.For(0);
   if (!post) return;
   if (features & kBloom) Bloom(hdr, hdrRect, s);
   output.Bind();
@@ -164,66 +170,74 @@ void GlPostPass::Apply(const GlFramebuffer& hdr, const PixelRect& hdrRect, GlFra
   Fullscreen();
 }
 
-void GlPostPass::ApplyImageEffects(const std::vector<MaterialRef>& effects, GlFramebuffer& output, GlFramebuffer& scratch,
-                                   const PixelRect& rect, GlTextures& textures, float time) {
-  Vec4 src = SourceRect(rect, output.width(), output.height());
-  Vec2 texel{1.f / static_cast<float>(output.width()), 1.f / static_cast<float>(output.height())};
+std::vector<ImageEffectStep> GlPostPass::PlanImageEffects(const std::vector<MaterialRef>& effects) {
   for (const MaterialRef& m : effects) {
-    if (!m) continue;
-    ImageEffectKind kind = ClassifyImageEffect(*m);
-    if (kind == ImageEffectKind::Unknown) {
-      if (std::find(warnedShaders_.begin(), warnedShaders_.end(), m->shader) == warnedShaders_.end()) {
-        warnedShaders_.push_back(m->shader);
-        Log::Warning("Image effect shader '{}' is not one the renderer draws; the frame passes through", m->shader);
-      }
-      continue;
+    if (!m || ClassifyImageEffect(*m) != ImageEffectKind::Unknown) continue;
+    if (std::find(warnedShaders_.begin(), warnedShaders_.end(), m->shader) == warnedShaders_.end()) {
+      warnedShaders_.push_back(m->shader);
+      Log::Warning("Image effect shader '{}' is not one the renderer draws; the frame passes through", m->shader);
     }
-    scratch.Bind();
+  }
+  return engine::PlanImageEffects(effects);
+}
+
+void GlPostPass::ApplyImageEffects(const std::vector<ImageEffectStep>& steps, GlFramebuffer& first,
+                                   GlFramebuffer& second, const PixelRect& rect, GlTextures& textures, float time,
+                                   float scale) {
+  Vec4 src = SourceRect(rect, first.width(), first.height());
+  Vec2 texel{1.f / static_cast<float>(first.width()), 1.f / static_cast<float>(first.height())};
+  GlFramebuffer* from = &first;
+  GlFramebuffer* to = &second;
+  for (const ImageEffectStep& step : steps) {
+    GradeSettings g;
+    if (step.grade) g = GradeSettingsFrom(*step.grade);
+    unsigned features = (step.grade ? kGrade : 0u) | (step.scanlines ? kScanlines : 0u);
+    if (step.grade && g.sideFactor > 0) features |= kSharpen;
+    if (step.grade && g.blur > 0) features |= kBlur;
+    if (step.grade && g.vignette) features |= kEffectVignette;
+    GlProgram* p = effects_.For(features);
+    if (!p) continue;
+    to->Bind();
     Viewport(rect);
+    p->Use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, output.color());
-    if (kind == ImageEffectKind::ColorGrade) {
-      GradeSettings g = GradeSettingsFrom(*m);
-      grade_.Use();
-      grade_.Set("uSource", 0);
-      grade_.Set("uMask", 1);
-      glActiveTexture(GL_TEXTURE1);
-      TextureRef mask = ShaderGlobals::GetTexture("_MaskTex");
-      glBindTexture(GL_TEXTURE_2D, mask.empty() ? textures.White() : textures.Get(mask.name, false));
-      glActiveTexture(GL_TEXTURE0);
-      grade_.Set("uSourceRect", src);
-      grade_.Set("uTexel", texel);
-      grade_.Set("uTint", g.color);
-      grade_.Set("uHueCos", g.hueCos);
-      grade_.Set("uHueSin", g.hueSin);
-      grade_.Set("uHueVector", g.hueVector);
-      grade_.Set("uContrast", g.contrast);
-      grade_.Set("uBrightness", g.brightness);
-      grade_.Set("uSaturation", g.saturation);
-      grade_.Set("uBlur", g.blur);
-      grade_.Set("uCentralFactor", g.centralFactor);
-      grade_.Set("uSideFactor", g.sideFactor);
-      grade_.Set("uVignette", g.vignette ? 1 : 0);
-      grade_.Set("uVignetteColor", g.vignetteColor);
-      grade_.Set("uVignetteAmount", g.vignetteAmount);
-      grade_.Set("uVignetteSoftness", g.vignetteSoftness);
-    } else {
-      ScanlineSettings sl = ScanlineSettingsFrom(*m);
-      scanlines_.Use();
-      scanlines_.Set("uSource", 0);
-      scanlines_.Set("uSourceRect", src);
-      scanlines_.Set("uHeight", static_cast<float>(rect.height));
-      scanlines_.Set("uLineWidth", sl.lineWidth);
-      scanlines_.Set("uHardness", sl.hardness);
-      scanlines_.Set("uSpeed", sl.speed);
-      scanlines_.Set("uTime", time);
+    glBindTexture(GL_TEXTURE_2D, from->color());
+    p->Set("uSource", 0);
+    p->Set("uSourceRect", src);
+    p->Set("uTexel", texel);
+    glUniform4i(p->Location("uPixelRect"), rect.x, rect.y, rect.x + rect.width - 1, rect.y + rect.height - 1);
+    if (step.grade) {
+      if (features & kBlur) {
+        p->Set("uMask", 1);
+        glActiveTexture(GL_TEXTURE1);
+        TextureRef mask = ShaderGlobals::GetTexture("_MaskTex");
+        glBindTexture(GL_TEXTURE_2D, mask.empty() ? textures.White() : textures.Get(mask.name));
+        glActiveTexture(GL_TEXTURE0);
+        p->Set("uBlur", g.blur);
+      }
+      p->Set("uTint", g.color);
+      p->Set("uHueCos", g.hueCos);
+      p->Set("uHueSin", g.hueSin);
+      p->Set("uHueVector", g.hueVector);
+      p->Set("uContrast", g.contrast);
+      p->Set("uBrightness", g.brightness);
+      p->Set("uSaturation", g.saturation);
+      p->Set("uCentralFactor", g.centralFactor);
+      p->Set("uSideFactor", g.sideFactor);
+      p->Set("uVignetteColor", g.vignetteColor);
+      p->Set("uVignetteAmount", g.vignetteAmount);
+      p->Set("uVignetteSoftness", g.vignetteSoftness);
+    }
+    if (step.scanlines) {
+      ScanlineSettings sl = ScanlineSettingsFrom(*step.scanlines);
+      p->Set("uHeight", static_cast<float>(rect.height));
+      p->Set("uLineWidth", std::max(0.5f, sl.lineWidth * scale));
+      p->Set("uHardness", sl.hardness);
+      p->Set("uSpeed", sl.speed);
+      p->Set("uTime", time);
     }
     Fullscreen();
-    // Copy the rect back so other cameras' parts of the output stay as they were.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scratch.fbo());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output.fbo());
-    glBlitFramebuffer(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, rect.x, rect.y, rect.x + rect.width,
-                      rect.y + rect.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    std::swap(from, to);
     ++effectPasses;
   }
 }

@@ -22,7 +22,7 @@ struct PixelRect {
 
 class GlPostPass {
  public:
-  GlPostPass() = default;
+  GlPostPass();
   ~GlPostPass();
   GlPostPass(const GlPostPass&) = delete;
   GlPostPass& operator=(const GlPostPass&) = delete;
@@ -32,21 +32,32 @@ class GlPostPass {
   // scale), writes its rect of output, scaling up on the way.
   void Apply(const GlFramebuffer& hdr, const PixelRect& hdrRect, GlFramebuffer& output, const PixelRect& rect,
              const PostSettings& s, float time);
-  // Runs each known effect material over the rect of output, using scratch (output's size) in between.
-  // Unknown materials leave the image as it was and are logged once.
-  void ApplyImageEffects(const std::vector<MaterialRef>& effects, GlFramebuffer& output, GlFramebuffer& scratch,
-                         const PixelRect& rect, GlTextures& textures, float time);
+  // The passes of a camera's effects. Unknown materials leave the image as it was and are logged once.
+  std::vector<ImageEffectStep> PlanImageEffects(const std::vector<MaterialRef>& effects);
+  // Runs the steps over the rect, the first reading first and each writing the other target, so no
+  // pass needs a copy back: with an odd count the last lands in second. Both are the same size;
+  // scale is theirs to the window's, so the scan lines keep their width in window pixels.
+  void ApplyImageEffects(const std::vector<ImageEffectStep>& steps, GlFramebuffer& first, GlFramebuffer& second,
+                         const PixelRect& rect, GlTextures& textures, float time, float scale = 1);
   int effectPasses = 0;  // image-effect passes drawn since the renderer started
 
  private:
   void Bloom(const GlFramebuffer& hdr, const PixelRect& rect, const PostSettings& s);
   void Fullscreen() const;
-  // The final program compiled with only the effects in use; null when it does not compile.
-  GlProgram* PostFor(unsigned features, std::string* error = nullptr);
+  // Programs made from one body, each compiled with only the features in use, once.
+  struct Variants {
+    const char* body;
+    const char* const* names;  // the define of each feature bit
+    unsigned bits;
+    const char* what;
+    std::map<unsigned, std::unique_ptr<GlProgram>> built;
+    std::vector<unsigned> failed;
+    // Null when that mix does not compile (logged once).
+    GlProgram* For(unsigned features, std::string* error = nullptr);
+  };
 
-  std::map<unsigned, std::unique_ptr<GlProgram>> post_;
-  std::vector<unsigned> failedPost_;
-  GlProgram prefilter_, blur_, grade_, scanlines_;
+  Variants post_, effects_;  // the final program; the camera's image effects
+  GlProgram prefilter_, blur_;
   GlFramebuffer bloomA_, bloomB_;
   GLuint emptyVao_ = 0;
   std::vector<std::string> warnedShaders_;

@@ -29,6 +29,8 @@ struct GLRenderer::Impl {
   GlTextPass text;
   GlSpritePass sprites;
   GlFramebuffer hdr, output, scratch;
+  GlFramebuffer shown;  // the output scaled up to the window's size, made only when it is read back
+  int width = 0, height = 0;  // the window's size at the last frame
 };
 
 namespace {
@@ -91,11 +93,12 @@ void GLRenderer::Render(const RenderFrame& frame) {
   Impl& g = *impl_;
   int w = ScreenSize::width(), h = ScreenSize::height();
   RenderQuality quality = RenderQualityFor(QualitySettings::GetQualityLevel());
-  // The world may be drawn smaller and scaled up by the post pass; UI and output stay sharp.
+  // The world and every full-screen pass after it may be drawn smaller: a software rasteriser pays for
+  // each pixel of each pass. One filtered copy scales the result up to the window; the UI stays sharp.
   int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * quality.renderScale)));
   int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * quality.renderScale)));
-  if (!g.hdr.Ensure(sw, sh, GL_RGBA16F, true) || !g.output.Ensure(w, h, GL_RGBA8, debugView_) ||
-      !g.scratch.Ensure(w, h, GL_RGBA8, false)) {
+  if (!g.hdr.Ensure(sw, sh, GL_RGBA16F, true) || !g.output.Ensure(sw, sh, GL_RGBA8, debugView_) ||
+      !g.scratch.Ensure(sw, sh, GL_RGBA8, false)) {
     Log::Error("GLRenderer: cannot make {} x {} offscreen targets", w, h);
     return;
   }
@@ -120,8 +123,8 @@ void GLRenderer::Render(const RenderFrame& frame) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (const CameraView& view : frame.cameras) {
     if (!view.camera) continue;
-    PixelRect r = CameraRect(*view.camera, w, h), sr = CameraRect(*view.camera, sw, sh);
-    if (r.width <= 0 || r.height <= 0 || sr.width <= 0 || sr.height <= 0) continue;
+    PixelRect sr = CameraRect(*view.camera, sw, sh);
+    if (sr.width <= 0 || sr.height <= 0) continue;
     g.hdr.Bind();
     glViewport(sr.x, sr.y, sr.width, sr.height);
     glEnable(GL_SCISSOR_TEST);
@@ -131,14 +134,20 @@ void GLRenderer::Render(const RenderFrame& frame) {
     g.text.Draw(view, frame.texts);
     g.sprites.Draw(view, frame.sprites);
     glDisable(GL_SCISSOR_TEST);
-    g.post.Apply(g.hdr, sr, g.output, r, post, time);
-    g.post.ApplyImageEffects(view.imageEffects, g.output, g.scratch, r, g.scene.textures, time);
-    if (debugView_) DrawDebugLines(sr, r, view.projection * view.view);
+    // The post pass draws where the image effects' passes, each writing the other target, end in output.
+    std::vector<ImageEffectStep> steps = g.post.PlanImageEffects(view.imageEffects);
+    GlFramebuffer& first = steps.size() % 2 ? g.scratch : g.output;
+    GlFramebuffer& second = steps.size() % 2 ? g.output : g.scratch;
+    g.post.Apply(g.hdr, sr, first, sr, post, time);
+    g.post.ApplyImageEffects(steps, first, second, sr, g.scene.textures, time, quality.renderScale);
+    if (debugView_) DrawDebugLines(sr, view.projection * view.view);
   }
+  g.width = w;
+  g.height = h;
   if (present_) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, g.output.fbo());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, sw == w && sh == h ? GL_NEAREST : GL_LINEAR);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ++stats_.frames;
@@ -150,12 +159,12 @@ void GLRenderer::Render(const RenderFrame& frame) {
   stats_.spriteUploads = g.sprites.uploads;
 }
 
-void GLRenderer::DrawDebugLines(const PixelRect& sr, const PixelRect& r, const Mat4& viewProjection) {
+void GLRenderer::DrawDebugLines(const PixelRect& r, const Mat4& viewProjection) {
   Impl& g = *impl_;
   // The world's depth, so walls hide the lines behind them.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, g.hdr.fbo());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.output.fbo());
-  glBlitFramebuffer(sr.x, sr.y, sr.x + sr.width, sr.y + sr.height, r.x, r.y, r.x + r.width, r.y + r.height,
+  glBlitFramebuffer(r.x, r.y, r.x + r.width, r.y + r.height, r.x, r.y, r.x + r.width, r.y + r.height,
                     GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   g.output.Bind();
   glViewport(r.x, r.y, r.width, r.height);
@@ -167,9 +176,19 @@ void GLRenderer::DrawDebugLines(const PixelRect& sr, const PixelRect& r, const M
 }
 
 std::vector<uint8_t> GLRenderer::ReadPixels(int& width, int& height) const {
-  const GlFramebuffer& out = impl_->output;
+  Impl& g = *impl_;
   width = height = 0;
-  if (!ready_ || !out.fbo() || stats_.frames == 0) return {};
+  if (!ready_ || !g.output.fbo() || stats_.frames == 0) return {};
+  const GlFramebuffer* source = &g.output;
+  if (g.output.width() != g.width || g.output.height() != g.height) {
+    // Scaled up as the window shows it.
+    if (!g.shown.Ensure(g.width, g.height, GL_RGBA8, false)) return {};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.output.fbo());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.shown.fbo());
+    glBlitFramebuffer(0, 0, g.output.width(), g.output.height(), 0, 0, g.width, g.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    source = &g.shown;
+  }
+  const GlFramebuffer& out = *source;
   width = out.width();
   height = out.height();
   std::vector<uint8_t> rows(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);

@@ -1,9 +1,9 @@
 #pragma once
 // The OpenGL 3.3 backend. The window step makes the SDL window and its GL 3.3 core context, calls
 // Init once with the context current, installs the renderer with RenderSystem::SetBackend, and
-// swaps buffers after each frame. Each frame is drawn offscreen at ScreenSize (world in HDR, then
-// post-processing into a display image) and then copied to the window, so ReadPixels gives the
-// frame as shown. Destroy the renderer while its context is still current.
+// swaps buffers after each frame. Each frame is drawn offscreen at ScreenSize times the quality's
+// render scale (world in HDR, then post-processing into a display image) and then copied, scaled up,
+// to the window; ReadPixels gives the frame as shown, at the window's size. Destroy the renderer while its context is still current.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,7 +60,7 @@ class GLRenderer : public RenderBackend {
 
  private:
   struct Impl;
-  void DrawDebugLines(const PixelRect& worldRect, const PixelRect& rect, const Mat4& viewProjection);
+  void DrawDebugLines(const PixelRect& rect, const Mat4& viewProjection);
   std::unique_ptr<Impl> impl_;
   DebugLines debugLines_;
   GLRendererStats stats_;

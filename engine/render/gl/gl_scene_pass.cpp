@@ -242,7 +242,7 @@ void GlScenePass::DrawItemNow(const DrawItem& item, const std::vector<FrameLight
   }
   if (features & kNormalMap) {
     glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_2D, textures.Get(bump.name, false));
+    glBindTexture(GL_TEXTURE_2D, textures.Get(bump.name));
   }
   if (features & kCaustics) {
     glActiveTexture(GL_TEXTURE3);

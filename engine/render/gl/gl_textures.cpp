@@ -21,12 +21,12 @@ PixelImage FromSource(const Texture& t) {
 }
 }  // namespace
 
-GLuint GlTextures::Upload(const PixelImage& img, bool srgb) {
+GLuint GlTextures::Upload(const PixelImage& img) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                img.rgba.data());
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -40,26 +40,25 @@ GLuint GlTextures::Upload(const PixelImage& img, bool srgb) {
 GLuint GlTextures::White() {
   if (!white_) {
     PixelImage img(4, 4);
-    white_ = Upload(img, false);
+    white_ = Upload(img);
   }
   return white_;
 }
 
-GLuint GlTextures::Get(std::string_view name, bool srgb) {
+GLuint GlTextures::Get(std::string_view name) {
   if (name.empty()) return White();
-  std::string key = std::string(name) + (srgb ? "" : "#linear");
-  auto it = byName_.find(key);
+  auto it = byName_.find(name);
   if (it != byName_.end()) return it->second;
   GLuint id = 0;
   if (const PixelImage* img = ProceduralTextures::Get(name)) {
-    id = Upload(*img, srgb);
+    id = Upload(*img);
   } else if (const Texture* t = Textures::Find(name); t && t->isReadable && t->pixelSource) {
-    id = Upload(FromSource(*t), srgb);
+    id = Upload(FromSource(*t));
   } else {
     Log::Warning("Texture '{}' has no pixels; drawing it white", name);
     id = White();
   }
-  byName_.emplace(std::move(key), id);
+  byName_.emplace(std::string(name), id);
   return id;
 }
 

@@ -19,14 +19,15 @@ class GlTextures {
   GlTextures(const GlTextures&) = delete;
   GlTextures& operator=(const GlTextures&) = delete;
 
-  // srgb: colour images (decoded to linear when sampled); off for data such as normal maps.
-  GLuint Get(std::string_view name, bool srgb = true);
+  // Stored as they are, colour images and data alike: the shaders decode colour to linear once per
+  // pixel after filtering, which a software rasteriser does far faster than per texel.
+  GLuint Get(std::string_view name);
   GLuint White();
   void Release();
   size_t UploadCount() const { return uploads_; }
 
  private:
-  GLuint Upload(const PixelImage& img, bool srgb);
+  GLuint Upload(const PixelImage& img);
   std::map<std::string, GLuint, std::less<>> byName_;
   GLuint white_ = 0;
   size_t uploads_ = 0;

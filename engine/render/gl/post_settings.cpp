@@ -96,4 +96,19 @@ ScanlineSettings ScanlineSettingsFrom(const Material& m) {
   return s;
 }
 
+std::vector<ImageEffectStep> PlanImageEffects(const std::vector<MaterialRef>& effects) {
+  std::vector<ImageEffectStep> steps;
+  for (const MaterialRef& m : effects) {
+    if (!m) continue;
+    ImageEffectKind kind = ClassifyImageEffect(*m);
+    if (kind == ImageEffectKind::ColorGrade) {
+      steps.push_back({m.get(), nullptr});
+    } else if (kind == ImageEffectKind::Scanlines) {
+      if (!steps.empty() && steps.back().grade && !steps.back().scanlines) steps.back().scanlines = m.get();
+      else steps.push_back({nullptr, m.get()});
+    }
+  }
+  return steps;
+}
+
 }  // namespace engine

@@ -57,4 +57,13 @@ struct ScanlineSettings {
 };
 ScanlineSettings ScanlineSettingsFrom(const Material& m);
 
+// One full-screen pass of a camera's image effects: a grade, the scan lines, or a grade with the scan
+// lines right after it (they read only their own pixel, so they need no pass of their own).
+struct ImageEffectStep {
+  const Material* grade = nullptr;
+  const Material* scanlines = nullptr;
+};
+// The passes that draw the effects in order; unknown materials are left out.
+std::vector<ImageEffectStep> PlanImageEffects(const std::vector<MaterialRef>& effects);
+
 }  // namespace engine

@@ -56,6 +56,10 @@ uniform float uTime;
 uniform vec2 uWaterLevel;  // the surface's height above this one, the caustics' strength
 #endif
 
+// Colour textures are stored as sRGB and decoded here, after filtering (a close fit of the curve).
+vec3 Linear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
+vec4 Colour(vec4 t) { return vec4(Linear(t.rgb), t.a); }
+
 #ifdef NORMAL_MAP
 // A normal map without stored tangents: the frame comes from the screen derivatives of position and uv.
 vec3 Perturb(vec3 n, vec3 m) {
@@ -84,10 +88,10 @@ void main() {
   // Moving surfaces blend two layers drifting apart, so the pattern churns instead of sliding.
   vec2 uv = vUv + uScroll;
   vec2 uv2 = vUv * 1.37 - uScroll * 0.7;
-  vec4 albedo = mix(texture(uAlbedo, uv), texture(uAlbedo, uv2), 0.5) * uColor;
+  vec4 albedo = Colour(mix(texture(uAlbedo, uv), texture(uAlbedo, uv2), 0.5)) * uColor;
 #else
   vec2 uv = vUv;
-  vec4 albedo = texture(uAlbedo, uv) * uColor;
+  vec4 albedo = Colour(texture(uAlbedo, uv)) * uColor;
 #endif
   vec3 n = normalize(vNormal);
 #ifdef TWO_SIDED
@@ -145,7 +149,7 @@ void main() {
     vec2 p = abs(n.y) > 0.5 ? vWorld.xz : (abs(n.x) > 0.5 ? vWorld.zy : vWorld.xy);
     float a = texture(uCaustics, p * 0.31 + vec2(0.031, 0.017) * uTime).r;
     float b = texture(uCaustics, p * 0.37 - vec2(0.023, -0.029) * uTime).r;
-    float c = min(a, b);
+    float c = Linear(vec3(min(a, b))).x;
     float fade = smoothstep(0.0, 0.12, under) * exp(-under * 0.09);
     diffuse += (diffuse + vec3(0.5, 0.62, 0.6)) * (c * c * 2.4 * uWaterLevel.y * fade);
     tint = mix(vec3(0.55, 0.82, 0.86), vec3(1.0), exp(-under * 0.35));
@@ -154,7 +158,7 @@ void main() {
 #endif
   vec3 color = albedo.rgb * diffuse + uEmission;
 #ifdef EMISSION_MAP
-  color = albedo.rgb * diffuse + uEmission * texture(uEmissionMap, uv).rgb;
+  color = albedo.rgb * diffuse + uEmission * Linear(texture(uEmissionMap, uv).rgb);
 #endif
 #ifdef GLOSSY
   color += shine;
@@ -335,13 +339,14 @@ void main() {
 }
 )";
 
-const char* const kGradeFragment = R"(#version 330 core
+const char* const kImageEffectFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uSource;
 uniform sampler2D uMask;
 uniform vec4 uSourceRect;
 uniform vec2 uTexel;
+uniform ivec4 uPixelRect;   // the camera's first and last texels, where neighbour reads stop
 uniform vec4 uTint;
 uniform float uHueCos;
 uniform float uHueSin;
@@ -352,60 +357,57 @@ uniform float uSaturation;
 uniform float uBlur;
 uniform float uCentralFactor;
 uniform float uSideFactor;
-uniform int uVignette;
 uniform vec4 uVignetteColor;
 uniform float uVignetteAmount;
 uniform float uVignetteSoftness;
-vec3 At(vec2 st) { return texture(uSource, st).rgb; }
+uniform float uHeight;      // viewport height in pixels
+uniform float uLineWidth;   // pixels
+uniform float uHardness;
+uniform float uSpeed;       // screen heights a second
+uniform float uTime;
+// Source and target are the same size, so the pixel's own texel is read unfiltered.
+vec3 Texel(ivec2 p) { return texelFetch(uSource, clamp(p, uPixelRect.xy, uPixelRect.zw), 0).rgb; }
 // Clear inside the softness radius, fully coloured past the amount radius (the softness is the smaller).
 float Clearness(float r) {
   float t = clamp((r - uVignetteAmount) / min(uVignetteSoftness - uVignetteAmount, -1e-4), 0.0, 1.0);
   return t * t * (3.0 - 2.0 * t);
 }
 void main() {
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  vec3 c = Texel(p);
+#ifdef GRADE
+#ifdef SHARPEN
+  vec3 cross4 = Texel(p + ivec2(1, 0)) + Texel(p - ivec2(1, 0)) + Texel(p + ivec2(0, 1)) + Texel(p - ivec2(0, 1));
+  c = c * uCentralFactor - cross4 * uSideFactor;
+#endif
+#ifdef BLUR
   vec2 st = uSourceRect.xy + vUv * uSourceRect.zw;
-  vec3 c = At(st);
-  vec3 cross4 = At(st + vec2(uTexel.x, 0)) + At(st - vec2(uTexel.x, 0)) + At(st + vec2(0, uTexel.y)) + At(st - vec2(0, uTexel.y));
-  if (uSideFactor > 0.0) c = c * uCentralFactor - cross4 * uSideFactor;
-  if (uBlur > 0.0) {
-    vec3 sum = vec3(0.0);
-    for (int y = -1; y <= 1; ++y)
-      for (int x = -1; x <= 1; ++x) sum += At(st + vec2(x, y) * uTexel * uBlur);
-    c = mix(c, sum / 9.0, texture(uMask, vUv).r);
-  }
+  vec3 sum = vec3(0.0);
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x) sum += texture(uSource, st + vec2(x, y) * uTexel * uBlur).rgb;
+  c = mix(c, sum / 9.0, texture(uMask, vUv).r);
+#endif
   c *= uTint.rgb;
   c = c * uHueCos + cross(vec3(0.57735), c) * uHueSin + uHueVector * dot(vec3(0.57735), c);
   c = (c - 0.5) * uContrast + 0.5;
   c *= uBrightness * 2.0;
   float lum = dot(c, vec3(0.299, 0.587, 0.114));
   c = mix(vec3(lum), c, uSaturation);
-  if (uVignette != 0) {
-    float r = length(vUv - 0.5) * 1.41421;
-    c = mix(uVignetteColor.rgb, c, Clearness(r));
-  }
-  fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
-}
-)";
-
-const char* const kScanlinesFragment = R"(#version 330 core
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uSource;
-uniform vec4 uSourceRect;
-uniform float uHeight;      // viewport height in pixels
-uniform float uLineWidth;   // pixels
-uniform float uHardness;
-uniform float uSpeed;       // screen heights a second
-uniform float uTime;
-void main() {
-  vec2 st = uSourceRect.xy + vUv * uSourceRect.zw;
-  vec3 c = texture(uSource, st).rgb;
+#ifdef VIGNETTE
+  float r = length(vUv - 0.5) * 1.41421;
+  c = mix(uVignetteColor.rgb, c, Clearness(r));
+#endif
+  c = clamp(c, 0.0, 1.0);
+#endif
+#ifdef SCANLINES
   float y = vUv.y * uHeight + uTime * uSpeed * uHeight;
   // One dark line of uLineWidth pixels every two widths; hardness narrows its soft edge.
   float d = abs(fract(y / (2.0 * uLineWidth)) - 0.5) * 2.0;
   float soft = 0.5 * (1.0 - uHardness) + 1e-3;
   float dark = 1.0 - smoothstep(0.5 - soft, 0.5 + soft, d);
-  fragColor = vec4(c * (1.0 - 0.3 * dark), 1.0);
+  c *= 1.0 - 0.3 * dark;
+#endif
+  fragColor = vec4(c, 1.0);
 }
 )";
 

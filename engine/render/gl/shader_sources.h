@@ -21,7 +21,8 @@ extern const char* const kFullscreenVertex;
 extern const char* const kPostFragment;
 extern const char* const kBloomPrefilterFragment;
 extern const char* const kBlurFragment;
-extern const char* const kGradeFragment;
-extern const char* const kScanlinesFragment;
+// Image-effect features: GRADE (with SHARPEN, BLUR, VIGNETTE), then SCANLINES; one pass draws a grade
+// and the scan lines after it together, as the lines read only their own pixel.
+extern const char* const kImageEffectFragment;
 
 }  // namespace engine::shaders

@@ -7,6 +7,7 @@
 #include "engine/ui/draw/widget_draw.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -38,6 +39,8 @@ class ListBuilder {
       if (auto* image = dynamic_cast<Image*>(c)) AddImage(*image, items);
       else if (auto* text = dynamic_cast<Text*>(c)) AddText(*text, items);
     }
+    for (const Outline* o : go->GetComponents<Outline>())
+      if (o->isActiveAndEnabled()) AddOutline(*o, items);
     Controls(go, ControlLayer::Back);
     for (Transform* child : go->transform().children()) Object(child->gameObject(), false);
     // A control's moving parts (fill, handle, check mark, caption) stay over its children.

@@ -10,6 +10,7 @@
 #include "engine/ui/draw/fill_geometry.h"
 #include "engine/ui/draw/ui_sprites.h"
 #include "engine/ui/image.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 
@@ -58,6 +59,25 @@ void AddImage(const Image& image, std::vector<UIDrawItem>& out) {
   else
     AddQuad(item.triangles, r);
   if (!item.triangles.empty()) out.push_back(std::move(item));
+}
+
+void AddOutline(const Outline& outline, std::vector<UIDrawItem>& out) {
+  const UIRect* rect = outline.GetComponent<UIRect>();
+  if (!rect) return;
+  Color color = outline.effectColor;
+  if (const Graphic* g = outline.GetComponent<Graphic>()) color.a *= Clamp01(g->opacity);
+  Rect r = rect->ScreenRect();
+  if (color.a <= 0 || r.width <= 0 || r.height <= 0) return;
+  float ppu = PixelsPerUnit(outline);
+  float tx = std::max(0.f, outline.effectDistance.x) * ppu, ty = std::max(0.f, outline.effectDistance.y) * ppu;
+  if (tx <= 0 && ty <= 0) return;
+  UIDrawItem item;
+  item.color = color;
+  AddQuad(item.triangles, {r.x - tx, r.y - ty, r.width + 2 * tx, ty});
+  AddQuad(item.triangles, {r.x - tx, r.y + r.height, r.width + 2 * tx, ty});
+  AddQuad(item.triangles, {r.x - tx, r.y, tx, r.height});
+  AddQuad(item.triangles, {r.x + r.width, r.y, tx, r.height});
+  out.push_back(std::move(item));
 }
 
 void AddText(const Text& text, std::vector<UIDrawItem>& out) {

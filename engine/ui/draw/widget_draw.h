@@ -8,6 +8,7 @@ namespace engine {
 
 class Dropdown;
 class Image;
+class Outline;
 class Slider;
 class Text;
 class Toggle;
@@ -17,6 +18,8 @@ float PixelsPerUnit(const Component& widget);
 
 void AddImage(const Image& image, std::vector<UIDrawItem>& out);
 void AddText(const Text& text, std::vector<UIDrawItem>& out);
+// The frame around the outline's object, faded with the object's graphic.
+void AddOutline(const Outline& outline, std::vector<UIDrawItem>& out);
 // The looks of a control whose parts are missing; nothing for the parts it has. Back parts (a
 // slider's track, a toggle's box) go under the control's children, front parts over them.
 enum class ControlLayer { Back, Front };

@@ -64,6 +64,60 @@ TEST_F(OnlyIfAbsentTest, SurvivorOfAnotherTagChangesNothing) {
   EXPECT_EQ(Tagged("Hero").size(), 1u);
 }
 
+// A later scene whose hero entry hands its own values, with a reference into that scene, to
+// the hero who arrives from the town.
+class SurvivorTakesOverridesTest : public OnlyIfAbsentTest {
+ protected:
+  void SetUp() override {
+    OnlyIfAbsentTest::SetUp();
+    Write("scenes/Village.json", R"({"scene": "Village", "objects": [
+      {"template": "templates/hero.json", "onlyIfAbsent": "Hero", "survivorTakesOverrides": true,
+       "overrides": {"Recorder.count": 2, "Recorder.target": "Well"}},
+      {"name": "Well"}]})");
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Town"));
+    hero_ = Tagged("Hero")[0];
+    engine::DontDestroyOnLoad(hero_);
+    hero_->GetComponent<Recorder>()->label = "carried";
+  }
+  engine::GameObject* hero_ = nullptr;
+};
+
+TEST_F(SurvivorTakesOverridesTest, SurvivorTakesTheScenesValuesAndKeepsTheRest) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Village"));
+  ASSERT_EQ(Tagged("Hero").size(), 1u) << "the hero was doubled";
+  auto* r = hero_->GetComponent<Recorder>();
+  EXPECT_EQ(r->count, 2);
+  EXPECT_EQ(r->target.Get(), engine::GameObject::Find("Well"));
+  EXPECT_EQ(r->label, "carried") << "a value the scene does not name is the survivor's own";
+}
+
+TEST_F(SurvivorTakesOverridesTest, RefusedSceneLeavesTheSurvivorAlone) {
+  Write("scenes/Broken.json", R"({"scene": "Broken", "objects": [
+    {"template": "templates/hero.json", "onlyIfAbsent": "Hero", "survivorTakesOverrides": true,
+     "overrides": {"Recorder.count": 9}},
+    {"name": "Bad", "components": [{"type": "NoSuchComponent"}]}]})");
+  EXPECT_FALSE(engine::SceneManager::LoadScene("Broken"));
+  EXPECT_EQ(hero_->GetComponent<Recorder>()->count, 1);
+}
+
+TEST_F(SurvivorTakesOverridesTest, MistakesAreReported) {
+  struct Case {
+    const char* entry;
+    const char* reason;
+  };
+  for (const Case& c : {Case{R"({"name": "X", "survivorTakesOverrides": true})", "onlyIfAbsent"},
+                        Case{R"({"name": "X", "onlyIfAbsent": "Hero", "survivorTakesOverrides": "yes"})", "true or false"},
+                        Case{R"({"template": "templates/hero.json", "onlyIfAbsent": "Hero", "survivorTakesOverrides": true,
+                                 "overrides": {"Recorder.nothing": 1}})", "unknown field"}}) {
+    Write("scenes/Bad.json", std::string(R"({"scene": "Bad", "objects": [)") + c.entry + "]}");
+    EXPECT_FALSE(engine::SceneManager::LoadScene("Bad")) << c.entry;
+    ASSERT_FALSE(engine::SceneManager::LastErrors().empty()) << c.entry;
+    EXPECT_NE(engine::SceneManager::LastErrors()[0].ToString().find(c.reason), std::string::npos)
+        << engine::SceneManager::LastErrors()[0].ToString();
+  }
+  EXPECT_EQ(Tagged("Hero").size(), 1u);
+}
+
 TEST_F(OnlyIfAbsentTest, TagMustBeText) {
   Write("scenes/Bad.json", R"({"scene": "Bad", "objects": [{"name": "X", "onlyIfAbsent": 3}]})");
   EXPECT_FALSE(engine::SceneManager::LoadScene("Bad"));

@@ -54,7 +54,8 @@ TEST(ClipCatalogTest, HasEveryNameScenesUse) {
   for (const char* pool : {"valve_turn", "water_rush", "pipe_groan", "lever_pull", "rope_take", "drown_gurgle"})
     wanted.push_back(pool);
   for (const char* level0 : {"vent_burst", "elevator_chime"}) wanted.push_back(level0);
-  for (const char* party : {"party_music", "party_music_far", "balloon_pop", "party_horn"}) wanted.push_back(party);
+  for (const char* party : {"party_music", "party_music_far", "balloon_pop", "party_horn", "suburb_birds",
+                            "suburb_crickets"}) wanted.push_back(party);
   for (const char* home : {"child_giggle", "child_sob", "house_night", "house_slam", "tv_hiss", "reunion_music"})
     wanted.push_back(home);
   for (const std::string& name : wanted) EXPECT_NE(FindClipRecipe(name), nullptr) << name;

@@ -223,4 +223,38 @@ TEST_F(PostProcessTest, ScanLinesDarkenBandsOfRows) {
   EXPECT_EQ(renderer.stats().imageEffectPasses, 1);
 }
 
+// Passes write to the two targets in turn; whatever their count, the frame shows the last one, with
+// the effects in order: a blue grade after the lines, or the lines drawn in the grade's pass.
+TEST_F(PostProcessTest, EffectChainsEndInTheShownFrame) {
+  MaterialRef grade = Material::Create("Grade", "Hidden/Grade");
+  grade->color = {0, 0, 1, 1};
+  grade->SetFloat("_Contrast", 1);
+  grade->SetFloat("_Brightness", 0.5f);
+  grade->SetFloat("_Saturation", 1);
+  grade->SetFloat("_HueCos", 1);
+  MaterialRef lines = Material::Create("Scanlines", "Hidden/Scanlines");
+  lines->SetFloat("_LineWidth", 2);
+  lines->SetFloat("_Hardness", 0.9f);
+  struct Case {
+    std::vector<MaterialRef> effects;
+    int passes;
+  } cases[] = {{{grade, lines}, 1}, {{lines, grade}, 2}, {{lines, grade, lines}, 2}, {{lines, lines, grade}, 3}};
+  for (const Case& c : cases) {
+    RenderFrame frame = RenderSystem::Get().BuildFrame();
+    frame.cameras[0].imageEffects = c.effects;
+    int before = renderer.stats().imageEffectPasses;
+    Draw(frame);
+    EXPECT_EQ(renderer.stats().imageEffectPasses - before, c.passes);
+    int lo = 255, hi = 0;
+    for (int y = 40; y < 60; ++y) {
+      Rgb p = At(width / 2, y);
+      EXPECT_EQ(p.r, 0);
+      EXPECT_EQ(p.g, 0);
+      lo = std::min(lo, p.b);
+      hi = std::max(hi, p.b);
+    }
+    EXPECT_GT(hi - lo, 30) << "the lines show in the blue";
+  }
+}
+
 }  // namespace

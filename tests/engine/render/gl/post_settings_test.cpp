@@ -101,4 +101,31 @@ TEST(ImageEffects, ScanlineWidthNeverCollapses) {
   EXPECT_EQ(s.hardness, 1.f);
 }
 
+// A camera's effects as letters (G grade, L scan lines, ? unknown, 0 none) and the passes they take.
+TEST(ImageEffects, ScanLinesRightAfterAGradeShareItsPass) {
+  struct Case {
+    const char* effects;
+    const char* passes;
+  } cases[] = {
+      {"", ""},         {"G", "G"},        {"L", "L"},          {"GL", "GL"},        {"LG", "L|G"},
+      {"GG", "G|G"},    {"GLL", "GL|L"},   {"G?L", "GL"},       {"0L?", "L"},        {"GLGL", "GL|GL"},
+  };
+  MaterialRef grade = Material::Create("Grade", "Hidden/Grade"), lines = Material::Create("Lines", "Hidden/Lines"),
+              odd = Material::Create("Odd", "Hidden/Odd");
+  grade->SetFloat("_HueCos", 1);
+  lines->SetFloat("_LineWidth", 2);
+  for (const Case& c : cases) {
+    std::vector<MaterialRef> effects;
+    for (const char* e = c.effects; *e; ++e)
+      effects.push_back(*e == 'G' ? grade : *e == 'L' ? lines : *e == '?' ? odd : MaterialRef{});
+    std::string passes;
+    for (const ImageEffectStep& step : PlanImageEffects(effects)) {
+      if (!passes.empty()) passes += '|';
+      if (step.grade) passes += step.grade == grade.get() ? "G" : "?";
+      if (step.scanlines) passes += step.scanlines == lines.get() ? "L" : "?";
+    }
+    EXPECT_EQ(passes, c.passes) << c.effects;
+  }
+}
+
 }  // namespace
