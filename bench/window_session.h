@@ -1,9 +1,10 @@
 #pragma once
 // A level in the real window host at 1280 x 720 for the frame-rate benchmarks: a fresh data folder,
-// the window without vertical sync, the quality level and the scene loaded. Frame() pumps events,
-// draws and presents one 1/60 s frame. Gone (world reset, quality back, folder removed) with it.
+// the window without vertical sync, the quality level (stored as the player's choice) and the
+// scene loaded. Frame() pumps events, draws and presents one 1/60 s frame. Gone (world reset, quality back, folder removed) with it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "engine/store/preference_store.h"
 #include "engine/store/store_reset.h"
 #include "engine/window/game_host.h"
 
@@ -30,6 +32,9 @@ class WindowSession {
       return;
     }
     host_->window().SetVSync(0);
+    // Stored as a player's choice, so the level's quality controller and the objects shown only
+    // at High follow it; the renderer gets it at once.
+    engine::PreferenceStore::SetString("GraphicsQuality", engine::QualitySettings::names()[static_cast<size_t>(std::clamp(quality, 0, 2))]);
     engine::QualitySettings::SetQualityLevel(quality);
     if (!engine::SceneManager::LoadScene(scene)) {
       state.SkipWithError((scene + " did not load").c_str());

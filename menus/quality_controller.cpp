@@ -96,7 +96,7 @@ void QualityController::EnableVolume() {
   if (engine::PostProcessVolume* v = volume.Get()) v->SetEnabled(true);
 }
 
-void QualityControllerCaller::Start() {
+void QualityControllerCaller::CallController() {
   if (QualityController* c = engine::FindObjectOfType<QualityController>()) c->GetPostProcessing();
   else engine::Log::Error("QualityController not found in the scene.");
 }

@@ -48,9 +48,12 @@ class QualityController : public engine::Component {
 };
 
 // Re-applies the choice to this scene's volume when it begins (a scene whose volume appears
-// after the load, or a level started on its own).
+// after the load, or a level started on its own), and whenever a control calls it: the pause
+// menu's quality buttons, so that a choice made in a level shows at once.
 class QualityControllerCaller : public engine::Component {
   MURK_COMPONENT(QualityControllerCaller, engine::Component)
  public:
-  void Start() override;
+  void Start() override { CallController(); }
+  void CallController();
+  MURK_OP(CallController)
 };
