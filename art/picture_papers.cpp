@@ -67,7 +67,7 @@ class Drawing {
     float len = std::hypot(x1 - x0, y1 - y0);
     int n = std::max(2, static_cast<int>(len / 0.004f));
     for (int i = 0; i <= n; ++i) {
-      float t = static_cast<float>(i) / n;
+      float t = static_cast<float>(i) / static_cast<float>(n);
       // A child's hand wobbles.
       float wob = 0.006f * (noise_.Value(t * len * 3, static_cast<float>(seed_ % 97) * 0.01f, 8) - 0.5f);
       Dab(x0 + (x1 - x0) * t - (y1 - y0) / std::max(len, 1e-4f) * wob, y0 + (y1 - y0) * t + (x1 - x0) / std::max(len, 1e-4f) * wob, width, c);
@@ -83,7 +83,9 @@ class Drawing {
   void Circle(float cx, float cy, float r, Color c, float width = 0.012f, float from = 0, float to = 1) {
     int n = std::max(12, static_cast<int>(r * 160));
     for (int i = 0; i < n; ++i) {
-      float a0 = (from + (to - from) * static_cast<float>(i) / n) * 2 * kPi, a1 = (from + (to - from) * static_cast<float>(i + 1) / n) * 2 * kPi;
+      const float steps = static_cast<float>(n);
+      float a0 = (from + (to - from) * static_cast<float>(i) / steps) * 2 * kPi;
+      float a1 = (from + (to - from) * static_cast<float>(i + 1) / steps) * 2 * kPi;
       Line(cx + r * std::cos(a0), cy + r * std::sin(a0), cx + r * std::cos(a1), cy + r * std::sin(a1), c, width);
     }
   }

@@ -17,8 +17,8 @@ void RunLevelWithHunters(benchmark::State& state, bool playerInTheHall) {
   if (!level.loaded()) return;
   auto waypoints = engine::GameObject::FindGameObjectsWithTag(Tags::WaypointEnemy);
   for (int i = 0; i < 28 && !waypoints.empty(); ++i) {  // 28 here and the level's own two
-    engine::Vec3 at = waypoints[i % waypoints.size()]->transform().position() + engine::Vec3{0.6f * (i / 7), 0, 0};
-    engine::Instantiate(engine::TemplateRef{kKinds[i % 4]}, at, engine::Quat::Euler(0, 45.f * i, 0));
+    engine::Vec3 at = waypoints[i % waypoints.size()]->transform().position() + engine::Vec3{0.6f * static_cast<float>(i / 7), 0, 0};
+    engine::Instantiate(engine::TemplateRef{kKinds[i % 4]}, at, engine::Quat::Euler(0, 45.f * static_cast<float>(i), 0));
   }
   if (playerInTheHall)
     if (engine::GameObject* p = engine::GameObject::FindWithTag(Tags::Player)) p->transform().SetPosition({30, 1.05f, 52});

@@ -49,21 +49,22 @@ struct MeshBuilder {
   }
 };
 
-float RoomCentre(int i) { return (i + 0.5f) * kRoom; }
+float RoomCentre(int i) { return (static_cast<float>(i) + 0.5f) * kRoom; }
+float RoomEdge(int i) { return static_cast<float>(i) * kRoom; }
 
 struct OfficeFloor {
   OfficeFloor() {
     MeshBuilder m;
     for (int x = 0; x < kRooms; ++x)
       for (int z = 0; z < kRooms; ++z) {
-        float x0 = x * kRoom, z0 = z * kRoom;
+        float x0 = RoomEdge(x), z0 = RoomEdge(z);
         m.Quad({x0, 0, z0}, {x0, 0, z0 + kRoom}, {x0 + kRoom, 0, z0 + kRoom}, {x0 + kRoom, 0, z0});
       }
     for (int i = 0; i <= kRooms; ++i) {
       bool outer = i == 0 || i == kRooms;
       for (int j = 0; j < kRooms; ++j) {
-        m.Wall(true, i * kRoom, j * kRoom, (j + 1) * kRoom, !outer);
-        m.Wall(false, i * kRoom, j * kRoom, (j + 1) * kRoom, !outer);
+        m.Wall(true, RoomEdge(i), RoomEdge(j), RoomEdge(j + 1), !outer);
+        m.Wall(false, RoomEdge(i), RoomEdge(j), RoomEdge(j + 1), !outer);
       }
     }
     triangles = int(m.indices.size() / 3);
@@ -135,7 +136,7 @@ void BM_CharacterMove(benchmark::State& state) {
     grounded += body.IsGrounded();
     ++moves;
   }
-  state.counters["grounded%"] = moves ? 100.0 * grounded / moves : 0;
+  state.counters["grounded%"] = moves ? 100.0 * static_cast<double>(grounded) / static_cast<double>(moves) : 0;
   state.counters["roomsReached"] = double(reached);
 }
 BENCHMARK(BM_CharacterMove)->Unit(benchmark::kMicrosecond);

@@ -31,7 +31,7 @@ std::string OfficeScene() {
   for (auto& row : rows) map += (map.empty() ? "\"" : ",\"") + row + "\"";
   for (int i = 0; i < 50; ++i) {
     int room = i % 9;
-    float x = 4.f * (1 + 4 * (room % 3)) + 6, z = 4.f * (1 + 4 * (room / 3)) + 6;
+    float x = 4.f * static_cast<float>(1 + 4 * (room % 3)) + 6, z = 4.f * static_cast<float>(1 + 4 * (room / 3)) + 6;
     objects += (i ? "," : "") + std::string("{\"name\":\"A") + std::to_string(i) + "\",\"position\":[" +
                std::to_string(x) + ",0," + std::to_string(z) + "],\"components\":[{\"type\":\"NavMeshAgent\"}]}";
   }

@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
       }
       engine::Log::ClearCapture();
       long inWindow = frame % framesPerReport == 0 ? framesPerReport : frame % framesPerReport;
-      std::printf("%8.1f %10ld %10ld %9ld %7ld %10.3f %10.3f %7ld\n", frame / 3600.0, ResidentKb(), PeakKb(), warnings,
+      std::printf("%8.1f %10ld %10ld %9ld %7ld %10.3f %10.3f %7ld\n", static_cast<double>(frame) / 3600.0, ResidentKb(), PeakKb(), warnings,
                   errors, windowMs / static_cast<double>(inWindow), worstMs, revives);
       std::fflush(stdout);
       windowMs = worstMs = 0;

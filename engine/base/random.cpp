@@ -61,7 +61,7 @@ int Random::RangeInclusive(int minInclusive, int maxInclusive) {
   return static_cast<int>(minInclusive + static_cast<int64_t>(Next() % span));
 }
 
-float Random::Value() { return static_cast<float>((Next() >> 40) * (1.0 / 16777215.0)); }
+float Random::Value() { return static_cast<float>(static_cast<double>(Next() >> 40) * (1.0 / 16777215.0)); }
 
 float Random::Range(float minInclusive, float maxInclusive) {
   return minInclusive + (maxInclusive - minInclusive) * Value();

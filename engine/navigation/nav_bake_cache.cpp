@@ -184,7 +184,7 @@ void NavBakeCache::ClearMemory() {
 
 std::string NavBakeCache::FilePath(const std::string& folder, uint64_t key) {
   char name[40];
-  std::snprintf(name, sizeof(name), "navmesh-%016llx.bin", (unsigned long long)key);
+  std::snprintf(name, sizeof(name), "navmesh-%016llx.bin", static_cast<unsigned long long>(key));
   return (std::filesystem::path(folder) / name).string();
 }
 

@@ -107,7 +107,7 @@ std::vector<unsigned char> RecastAreas(const NavBuildInput& input) {
     const Vec3& a = input.vertices[input.indices[t * 3]];
     Vec3 n = Cross(input.vertices[input.indices[t * 3 + 1]] - a, input.vertices[input.indices[t * 3 + 2]] - a);
     float len = n.Length();
-    if (len > 1e-12f && n.y >= minUp * len) areas[t] = (unsigned char)(area + 1);
+    if (len > 1e-12f && n.y >= minUp * len) areas[t] = static_cast<unsigned char>(area + 1);
   }
   return areas;
 }
@@ -215,7 +215,7 @@ class TileBaker {
   bool Pack(const TileJob& job, rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, std::vector<uint8_t>& data) {
     std::vector<unsigned short> flags(size_t(pmesh.npolys));
     for (int i = 0; i < pmesh.npolys; ++i) {
-      unsigned char area = pmesh.areas[i] > 0 ? (unsigned char)(pmesh.areas[i] - 1) : kNavAreaWalkable;
+      unsigned char area = pmesh.areas[i] > 0 ? static_cast<unsigned char>(pmesh.areas[i] - 1) : kNavAreaWalkable;
       pmesh.areas[i] = area;
       flags[size_t(i)] = NavAreaBit(area);
     }

@@ -154,7 +154,7 @@ class Builder {
     double sum = 0;
     for (size_t i = 0; i < set_.tiles.size(); ++i) {
       const DungeonTile& t = set_.tiles[i];
-      if (t.start || t.weight <= 0 || (t.max >= 0 && counts_[i] >= t.max)) continue;
+      if (t.start || t.weight <= 0 || (t.max >= 0 && counts_[static_cast<int>(i)] >= t.max)) continue;
       if (tileSockets_[i].size() <= 1 && !spare) continue;
       weights[i] = t.weight;
       sum += t.weight;

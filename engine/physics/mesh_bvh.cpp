@@ -17,7 +17,7 @@ float Axis(Vec3 v, int a) { return a == 0 ? v.x : a == 1 ? v.y : v.z; }
 
 // A cast prepared for slab tests: t = (plane - origin) / delta, as plane * inverse - offset.
 struct Slabs {
-  Slabs(Vec3 origin, Vec3 delta, float grow) : grow(grow) {
+  Slabs(Vec3 origin, Vec3 delta, float growBy) : grow(growBy) {
     // A zero component would give 0 * infinity; a tiny one gives huge but finite times.
     auto invert = [](float d) { return 1.f / (std::abs(d) < 1e-20f ? std::copysign(1e-20f, d) : d); };
     inverse = {invert(delta.x), invert(delta.y), invert(delta.z)};

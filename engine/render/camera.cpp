@@ -10,6 +10,11 @@ namespace engine {
 
 MURK_REGISTER(Camera)
 
+namespace {
+float ScreenW() { return static_cast<float>(ScreenSize::width()); }
+float ScreenH() { return static_cast<float>(ScreenSize::height()); }
+}  // namespace
+
 void ScreenSize::Set(int w, int h) {
   width_ = std::max(1, w);
   height_ = std::max(1, h);
@@ -32,8 +37,8 @@ std::vector<Camera*> Camera::allCameras() {
   return all;
 }
 
-int Camera::pixelWidth() const { return std::max(1, static_cast<int>(std::lround(rect.z * ScreenSize::width()))); }
-int Camera::pixelHeight() const { return std::max(1, static_cast<int>(std::lround(rect.w * ScreenSize::height()))); }
+int Camera::pixelWidth() const { return std::max(1, static_cast<int>(std::lround(rect.z * ScreenW()))); }
+int Camera::pixelHeight() const { return std::max(1, static_cast<int>(std::lround(rect.w * ScreenH()))); }
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
 float Camera::TanHalfFov() const { return std::tan(std::clamp(fieldOfView, 1e-3f, 179.f) * kDeg2Rad * 0.5f); }
@@ -63,13 +68,13 @@ Vec3 Camera::WorldToViewportPoint(Vec3 p) const {
 
 Vec3 Camera::WorldToScreenPoint(Vec3 p) const {
   Vec3 v = WorldToViewportPoint(p);
-  float x0 = rect.x * ScreenSize::width(), y0 = rect.y * ScreenSize::height();
-  return {x0 + v.x * pixelWidth(), y0 + v.y * pixelHeight(), v.z};
+  float x0 = rect.x * ScreenW(), y0 = rect.y * ScreenH();
+  return {x0 + v.x * static_cast<float>(pixelWidth()), y0 + v.y * static_cast<float>(pixelHeight()), v.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
-  float vx = (s.x - rect.x * ScreenSize::width()) / pixelWidth() * 2.f - 1.f;
-  float vy = (s.y - rect.y * ScreenSize::height()) / pixelHeight() * 2.f - 1.f;
+  float vx = (s.x - rect.x * ScreenW()) / static_cast<float>(pixelWidth()) * 2.f - 1.f;
+  float vy = (s.y - rect.y * ScreenH()) / static_cast<float>(pixelHeight()) * 2.f - 1.f;
   const Transform& tr = transform();
   return tr.position() + tr.rotation() * LocalPoint(vx, vy, s.z);
 }
@@ -84,8 +89,8 @@ Ray Camera::ViewportPointToRay(Vec3 v) const {
 }
 
 Ray Camera::ScreenPointToRay(Vec3 s) const {
-  float vx = (s.x - rect.x * ScreenSize::width()) / pixelWidth();
-  float vy = (s.y - rect.y * ScreenSize::height()) / pixelHeight();
+  float vx = (s.x - rect.x * ScreenW()) / static_cast<float>(pixelWidth());
+  float vy = (s.y - rect.y * ScreenH()) / static_cast<float>(pixelHeight());
   return ViewportPointToRay({vx, vy, 0});
 }
 

@@ -240,14 +240,14 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
   // A doorway between two walls is a thin wall across the middle of its cell with a framed opening,
   // so each room gets a shallow recess instead of a tunnel as deep as the wall cells. A door cell
   // without walls on two opposite sides keeps a lintel over the whole cell.
-  auto AddDoorway = [&](int column, int row, const LegendEntry& e, float doorHeight, float width) {
+  auto AddDoorway = [&](int column, int row, const LegendEntry& e, float openingHeight, float width) {
     Vec3 lo = out.origin + Vec3{static_cast<float>(column) * out.cell, 0, static_cast<float>(row) * out.cell};
     Vec3 hi = lo + Vec3{out.cell, 0, out.cell};
     box({lo.x, lo.y - slab, lo.z}, {hi.x, lo.y, hi.z}, e.floor, "floor");
     bool wallsAlongX = kindAt(row, column - 1) == CellKind::Wall && kindAt(row, column + 1) == CellKind::Wall;
     bool wallsAlongZ = kindAt(row - 1, column) == CellKind::Wall && kindAt(row + 1, column) == CellKind::Wall;
     if (!wallsAlongX && !wallsAlongZ) {
-      box({lo.x, lo.y + doorHeight, lo.z}, {hi.x, lo.y + out.height + slab, hi.z}, e.wall, "wall");
+      box({lo.x, lo.y + openingHeight, lo.z}, {hi.x, lo.y + out.height + slab, hi.z}, e.wall, "wall");
       return;
     }
     box({lo.x, lo.y + out.height, lo.z}, {hi.x, lo.y + out.height + slab, hi.z}, e.ceiling, "ceiling");
@@ -262,13 +262,13 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
     float half = out.cell * 0.5f, w = width * 0.5f, t = thick * 0.5f, top = out.height + slab;
     place(-half, -w, -slab, top, -t, t, e.wall);
     place(w, half, -slab, top, -t, t, e.wall);
-    place(-w, w, doorHeight + 2 * lining, top, -t, t, e.wall);  // its underside hidden in the frame
+    place(-w, w, openingHeight + 2 * lining, top, -t, t, e.wall);  // its underside hidden in the frame
     const std::string& frame = e.frame.empty() ? e.wall : e.frame;
     // The trim lines the opening a little and stands proud of both faces.
-    place(-w - trim, -w + lining, 0, doorHeight + lining + trim, -t - proud, t + proud, frame);
-    place(w - lining, w + trim, 0, doorHeight + lining + trim, -t - proud, t + proud, frame);
+    place(-w - trim, -w + lining, 0, openingHeight + lining + trim, -t - proud, t + proud, frame);
+    place(w - lining, w + trim, 0, openingHeight + lining + trim, -t - proud, t + proud, frame);
     // Not lower than the opening's height plus a hair: the walkable mesh needs that headroom whole.
-    place(-w + lining, w - lining, doorHeight + lining, doorHeight + lining + trim, -t - proud, t + proud, frame);
+    place(-w + lining, w - lining, openingHeight + lining, openingHeight + lining + trim, -t - proud, t + proud, frame);
   };
   for (size_t r = 0; r < rows.size(); ++r) {
     const std::string& row = rows[r];
@@ -353,24 +353,24 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
           std::string why;
           if (!SaneVec3(b[key], limit, v, why)) { err(place + "." + key, why); good = false; }
         };
-        GeometryBox box;
+        GeometryBox given;
         Vec3 euler;
-        vec("center", box.center, true, kMaxCoordinate);
-        vec("size", box.size, true, kMaxCoordinate);
+        vec("center", given.center, true, kMaxCoordinate);
+        vec("size", given.size, true, kMaxCoordinate);
         vec("rotation", euler, false, 360 * 1000);
-        if (good && (box.size.x < 0 || box.size.y < 0 || box.size.z < 0)) {
+        if (good && (given.size.x < 0 || given.size.y < 0 || given.size.z < 0)) {
           err(place + ".size", "sizes cannot be negative");
           good = false;
         }
-        box.material = defaults.box;
+        given.material = defaults.box;
         if (b.contains("material")) {
-          if (b["material"].is_string()) box.material = b["material"].get<std::string>();
+          if (b["material"].is_string()) given.material = b["material"].get<std::string>();
           else { err(place + ".material", "expected a material name"); good = false; }
         }
         if (!good) continue;
-        box.rotation = Quat::Euler(euler);
-        box.surface = "box";
-        addBox(box);
+        given.rotation = Quat::Euler(euler);
+        given.surface = "box";
+        addBox(given);
       }
   }
 
@@ -388,9 +388,9 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
         std::string name = p["prop"];
         const GeometryProp* prop = GeometryProps::Find(name);
         if (!prop) {
-          std::string known;
-          for (const std::string& n : GeometryProps::Names()) known += (known.empty() ? "" : ", ") + n;
-          err(place + ".prop", "no prop is called '" + name + "' (" + (known.empty() ? "none are defined" : known) + ")");
+          std::string names;
+          for (const std::string& n : GeometryProps::Names()) names += (names.empty() ? "" : ", ") + n;
+          err(place + ".prop", "no prop is called '" + name + "' (" + (names.empty() ? "none are defined" : names) + ")");
           continue;
         }
         Vec3 at, euler;

@@ -168,7 +168,7 @@ bool Codec<Color>::Read(const Json& j, Color& v, ReadContext*, std::string& err)
     std::string s = j.get<std::string>();
     if (!s.empty() && s[0] == '#' && (s.size() == 7 || s.size() == 9) &&
         s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
-      auto byte = [&](size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.f; };
+      auto byte = [&](size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.f; };
       v = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.f};
       return true;
     }

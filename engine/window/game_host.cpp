@@ -90,9 +90,9 @@ bool GameHost::Open(const WindowSettings& settings, std::string& error) {
   });
   devices_.SetPressFilter([](Vec2 p) { return PressOpenDropdownList(p); });
   DeviceRouter::DeclareButtons();
-  Application::SetUrlOpener([](const std::string& url, std::string& why) {
+  Application::SetUrlOpener([](const std::string& url, std::string& failure) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
-    why = SDL_GetError();
+    failure = SDL_GetError();
     return false;
   });
   SDL_StopTextInput();  // no text fields: keys are keys, and no input-method window pops up

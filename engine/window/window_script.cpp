@@ -56,7 +56,7 @@ class WindowHost : public ScriptHost {
   WindowHost(GameHost& host, std::ostream& out, bool frameTimes) : host_(host), frameTimes_(out), timing_(frameTimes) {
     int w = 0, h = 0;
     SDL_GetWindowSize(host_.window().sdl(), &w, &h);
-    pointer_ = {w / 2.f, h / 2.f};
+    pointer_ = {static_cast<float>(w) / 2.f, static_cast<float>(h) / 2.f};
   }
   ~WindowHost() override {
     if (pad_) SDL_JoystickClose(pad_);

@@ -126,7 +126,7 @@ void WaterDrip(SynthRandom& rng, std::span<float> out) {
   float len = Seconds(out);
   std::vector<float> drips = EventLayer(out, 0.2f, [&](std::span<float> b) {
     int count = 3 + rng.Below(3);
-    for (int k = 0; k < count; ++k) AddDrop(b, (k + rng.Range(0.1f, 0.9f)) * len / count, rng, 0.8f);
+    for (int k = 0; k < count; ++k) AddDrop(b, (static_cast<float>(k) + rng.Range(0.1f, 0.9f)) * len / static_cast<float>(count), rng, 0.8f);
   });
   std::copy(drips.begin(), drips.end(), out.begin());
   LoopEcho(out, {0.23f, 0.3f, 0.25f, 3000});

@@ -69,7 +69,7 @@ void BreathHeavy(SynthRandom& rng, std::span<float> out) {
   float half = Seconds(out) / 2;
   std::vector<BreathCycle> cycles;
   for (int c = 0; c < 2; ++c) {
-    float b = c * half, j = rng.Range(-0.03f, 0.03f);
+    float b = static_cast<float>(c) * half, j = rng.Range(-0.03f, 0.03f);
     cycles.push_back({Breakpoints{{b + 0.05f, 0}, {b + 0.15f + j, 1}, {b + 0.35f, 0.6f}, {b + 0.43f, 0}},
                       Breakpoints{{b + 0.5f, 0}, {b + 0.58f + j, 1}, {b + 0.8f, 0.6f}, {b + 1.1f, 0}}});
   }
@@ -81,7 +81,7 @@ void Heartbeat(SynthRandom& rng, std::span<float> out) {
   std::vector<float> run = Scratch(out, 0.6f);
   float beat = Seconds(out) / 2;  // two beats a loop
   for (int b = 0; b < 2; ++b) {
-    float at = 0.03f + b * beat + rng.Range(-0.008f, 0.008f);
+    float at = 0.03f + static_cast<float>(b) * beat + rng.Range(-0.008f, 0.008f);
     float gap = rng.Range(0.25f, 0.29f);
     AddThud(run, at, {62, 40, 0.06f, 1.f});
     AddNoiseBurst(run, at, {0.004f, 0.04f, 0.5f, BiquadType::Lowpass, 150, 0.7f}, rng);

@@ -26,7 +26,7 @@ void AddCrackle(std::span<float> out, SynthRandom& rng, float perSecond, float g
     float at = rng.Range(0.f, len);
     int burst = 1 + rng.Below(3);  // arcs come in little clusters
     for (int b = 0; b < burst; ++b)
-      AddNoiseBurst(run, at + b * rng.Range(0.008f, 0.03f),
+      AddNoiseBurst(run, at + static_cast<float>(b) * rng.Range(0.008f, 0.03f),
                     {0.0002f, rng.Range(0.0015f, 0.006f), gain * rng.Range(0.3f, 1.f), BiquadType::Highpass, hz, 0.7f},
                     rng);
   }
@@ -46,7 +46,7 @@ class Harmonics {
   }
   float At(size_t i) const {
     float y = 0;
-    for (size_t k = 0; k < gain_.size(); ++k) y += SineCycles(CyclesAt(kMainsHum * (k + 1), i) + phase_[k]) * gain_[k];
+    for (size_t k = 0; k < gain_.size(); ++k) y += SineCycles(CyclesAt(kMainsHum * static_cast<double>(k + 1), i) + phase_[k]) * gain_[k];
     return y;
   }
 

@@ -15,7 +15,7 @@ namespace engine::synth {
 
 namespace {
 constexpr float kD2 = 73.416f;
-float Semitones(float base, int s) { return base * std::pow(2.f, s / 12.f); }
+float Semitones(float base, int s) { return base * std::pow(2.f, static_cast<float>(s) / 12.f); }
 
 // A synth note: detuned saws through a low-pass, struck envelope.
 void AddNote(std::span<float> out, float at, float hz, float decay, float cutoff, float gain) {
@@ -34,9 +34,9 @@ void ChaseMusic(SynthRandom& rng, std::span<float> out) {
   static const int kBass[4][8] = {
       {0, 0, 0, 1, 0, 0, 3, 1}, {0, 0, 0, 1, 0, 0, 5, 3}, {0, 0, 0, 1, 0, 0, 3, 1}, {-2, -2, 0, 1, 3, 1, 0, -1}};
   for (int bar = 0; bar < 4; ++bar) {
-    float b0 = bar * 4 * beat;
+    float b0 = static_cast<float>(bar * 4) * beat;
     for (int k = 0; k < 8; ++k) {
-      float at = b0 + k * beat / 2;
+      float at = b0 + static_cast<float>(k) * beat / 2;
       AddNote(run, at, Semitones(kD2, kBass[bar][k]), 0.09f, k % 2 ? 420.f : 600.f, k % 2 ? 0.32f : 0.42f);
     }
     // Stab: D, E flat and A together, a cluster that never resolves.
@@ -44,7 +44,7 @@ void ChaseMusic(SynthRandom& rng, std::span<float> out) {
     if (bar == 3)
       for (int s : {20, 25}) AddNote(run, b0 + 2.5f * beat, Semitones(kD2, 12 + s), 0.25f, 2200, 0.1f);
     for (int q = 0; q < 4; ++q) {
-      float at = b0 + q * beat;
+      float at = b0 + static_cast<float>(q) * beat;
       AddThud(run, at, {150, 48, 0.09f, 1.f});
       AddNoiseBurst(run, at, {0.0002f, 0.003f, 0.3f, BiquadType::Highpass, 3000, 0.7f}, rng);
       if (q % 2 == 1) {
@@ -53,7 +53,7 @@ void ChaseMusic(SynthRandom& rng, std::span<float> out) {
         AddNoiseBurst(run, at, {0.0005f, 0.05f, 0.35f, BiquadType::Bandpass, 5000, 0.8f}, rng);
       }
       for (int h = 0; h < 4; ++h)
-        AddNoiseBurst(run, at + h * beat / 4, {0.0002f, 0.012f, h == 2 ? 0.16f : 0.09f, BiquadType::Highpass, 7000, 0.7f},
+        AddNoiseBurst(run, at + static_cast<float>(h) * beat / 4, {0.0002f, 0.012f, h == 2 ? 0.16f : 0.09f, BiquadType::Highpass, 7000, 0.7f},
                       rng);
     }
   }

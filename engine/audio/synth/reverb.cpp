@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<int, 8> kCombs = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
 constexpr std::array<int, 4> kAllpasses = {556, 441, 341, 225};
 
-size_t Scaled(int length, float size) { return std::max<size_t>(8, static_cast<size_t>(length * std::max(size, 0.05f))); }
+size_t Scaled(int length, float size) { return std::max<size_t>(8, static_cast<size_t>(static_cast<float>(length) * std::max(size, 0.05f))); }
 
 // One comb over the whole buffer at a time: the loop keeps its state in registers.
 void AddComb(std::span<const float> in, std::span<float> acc, size_t length, float feedback, float damp) {
