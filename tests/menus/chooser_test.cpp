@@ -139,7 +139,7 @@ TEST_P(LockKeyTest, TheStoredLockKeyDecides) {
 INSTANTIATE_TEST_SUITE_P(Keys, LockKeyTest,
                          ::testing::Values(LockKeyCase{"Absent", -1, false}, LockKeyCase{"Unlocked", 1, false},
                                            LockKeyCase{"Locked", 0, true}, LockKeyCase{"Other", 2, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct BuyCase {
   const char* name;
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Prices, BuyModeTest,
                                            BuyCase{"LevelOneShort", 1, 299, false, 299},
                                            BuyCase{"MonstersAtThePrice", 2, 250, true, 50},
                                            BuyCase{"MonstersOneShort", 2, 199, false, 199}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ChooserTest, StartStoresTheChoiceAndGoesThroughTheLoadingScene) {
   MainMenu* m = Menu(500);

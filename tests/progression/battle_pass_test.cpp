@@ -116,7 +116,9 @@ TEST_P(WindowTest, OpeningThePanelResetsTheTrackOnlyAfterADay) {
   Open(pass);
   EXPECT_EQ(pass->battlePassLevel, c.resets ? 0 : c.storedLevel);
   EXPECT_EQ(PreferenceStore::GetInt("BattlePassLevel"), c.resets ? 0 : c.storedLevel);
-  if (c.resets) EXPECT_EQ(PreferenceStore::GetString("LastRewardTime"), "2027-01-02T12:00:00Z");
+  if (c.resets) {
+    EXPECT_EQ(PreferenceStore::GetString("LastRewardTime"), "2027-01-02T12:00:00Z");
+  }
   EXPECT_EQ(Live(pass->countdownText).text, std::string("Resets in ") + c.countdown);
   // A claim in a window that is still open does not reset the track.
   pass->BattlePassCall();
@@ -133,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"ClockSetBack", "2027-01-02T15:30:00Z", 3, false, "03:30:00"},
                       WindowCase{"NotATime", "yesterday at noon", 6, true, "24:00:00"},
                       WindowCase{"Empty", "", 6, true, "24:00:00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BattlePassTest, AClaimAfterTheWindowRanOutPaysAndStartsTheTrackAgain) {
   BattlePass* pass = Panel();

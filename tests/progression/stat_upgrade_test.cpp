@@ -102,7 +102,9 @@ TEST_P(UpgradeTest, AnUpgradeCostsThePriceOfTheCurrentLevel) {
   EXPECT_EQ(Log::Contains("Stat upgrade successful!"), c.bought);
   GameObject* store = std::string(c.currency) == "Gold" ? storeGold : storeGems;
   EXPECT_EQ(store->activeSelf(), !c.bought) << "a short balance offers more of the currency";
-  if (c.bought) EXPECT_EQ(Live(e->levelText).text, "Level " + std::to_string(c.level + 1));
+  if (c.bought) {
+    EXPECT_EQ(Live(e->levelText).text, "Level " + std::to_string(c.level + 1));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UpgradeCase{"NinthLevelOneShortGold", "Gold", 9, 3399, false, 3399},
                       UpgradeCase{"FifthLevelExactGems", "Gems", 5, 170, true, 0},
                       UpgradeCase{"FifthLevelOneShortGems", "Gems", 5, 169, false, 169}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShopTest, TheTenthLevelIsTheCeiling) {
   CloudSaveStore::Set("Stealth_Level", 9);
@@ -177,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"ItemInAnUnknownCurrency", "Silver", "", "Battery"},
                       RefusedCase{"UnknownItemForGold", "Gold", "", "Flashlight"},
                       RefusedCase{"UnknownItemForGems", "Gems", "", "Flashlight"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShopTest, AnItemWaitsInItsCounterForTheNextLevel) {
   CloudSaveStore::Set("Gems", 30);
