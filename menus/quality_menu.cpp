@@ -4,6 +4,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/scene/reflection_codecs.h"
 #include "engine/store/preference_store.h"
+#include "engine/ui/event_system.h"
 #include "menus/quality_levels.h"
 
 MURK_REGISTER(QualityMenu)
@@ -30,6 +31,21 @@ void QualityMenu::Start() {
   bind(highQualityButton, "highQualityButton", &QualityMenu::SetQualityHigh);
   engine::Log::Message("Total memory: {} MB", totalMemory);
   SetDefaultOutline();
+  started_ = true;
+  SelectChosen();
+}
+
+void QualityMenu::OnEnable() {
+  if (started_) SelectChosen();
+}
+
+void QualityMenu::SelectChosen() {
+  engine::EventSystem* events = engine::EventSystem::current();
+  if (!events) return;
+  engine::GameObject* focused = events->currentSelectedGameObject.Get();
+  if (focused && focused->activeInHierarchy()) return;
+  for (engine::Ref<engine::Outline>* o : {&lowButtonOutline, &mediumButtonOutline, &highButtonOutline})
+    if (engine::Outline* each = o->Get(); each && each->enabled()) events->SetSelectedGameObject(each->gameObject());
 }
 
 void QualityMenu::SetQualityLow() { SetQuality("Low"); }

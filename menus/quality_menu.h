@@ -25,6 +25,7 @@ class QualityMenu : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
 
   void SetQualityLow();
   MURK_OP(SetQualityLow)
@@ -40,4 +41,9 @@ class QualityMenu : public engine::Component {
   MURK_OP(SetDefaultOutline)
   // Frames only that button.
   void EnableOutline(engine::Outline* outline);
+
+ private:
+  // Keys and pads start on the chosen button when no other control has the focus.
+  void SelectChosen();
+  bool started_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/ui/draw/dropdown_list.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/ui_raycast.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -59,6 +60,30 @@ TEST_F(UIDrawListTest, WidgetsDrawInHierarchyOrderScaledToTheScreen) {
   EXPECT_EQ(items[2].color, kBlue);
   ExpectRect(Bounds(items[0]), {50, 50, 200, 100});
   ExpectRect(Bounds(items[1]), {50, 50, 50, 50});
+}
+
+// The frame lies outside the rectangle, over the button's own image and under its caption, scaled
+// with the canvas and faded with the image; switched off it is gone.
+TEST_F(UIDrawListTest, OutlineFramesItsRectangleBetweenTheImageAndTheChildren) {
+  Canvas::SetScreenSize({960, 540});
+  Image* button = Colored("button", {100, 100, 400, 200}, kRed);
+  Outline* outline = button->gameObject()->AddComponent<Outline>();
+  outline->effectColor = kBlue;
+  outline->effectDistance = {10, 20};
+  Colored("caption", {0, 0, 100, 100}, kGreen, button->gameObject());
+  std::vector<UIDrawItem> items = BuildUIDrawList();
+  ASSERT_EQ(Colors(), (std::vector<Color>{kRed, kBlue, kGreen}));
+  ExpectRect(Bounds(items[1]), {45, 40, 210, 120});
+  ASSERT_EQ(items[1].triangles.size(), 4u * 6u);  // four bars, two triangles each
+  for (const UIVertex& v : items[1].triangles) {
+    bool inside = v.position.x > 50.01f && v.position.x < 249.99f && v.position.y > 50.01f && v.position.y < 149.99f;
+    EXPECT_FALSE(inside) << v.position.x << ", " << v.position.y;
+  }
+  button->opacity = 0.5f;
+  EXPECT_NEAR(BuildUIDrawList()[1].color.a, 0.5f, 1e-5f);
+  button->opacity = 1;
+  outline->SetEnabled(false);
+  EXPECT_EQ(Colors(), (std::vector<Color>{kRed, kGreen}));
 }
 
 TEST_F(UIDrawListTest, HigherSortingOrderDrawsOnTop) {
