@@ -72,8 +72,14 @@ TEST_F(LevelsFixture, TheEscapeOfLevelFunLeadsToLevelOneOrThePoolRooms) {
   for (int i = 0; i < 40; ++i) {
     engine::World::Get().Reset();
     LoadStart("Level Fun");
+    std::string caption = Caption();
     Door()->EscapeLevelFun();
     seen[Controller()->loadLevel]++;
+    // The way out records no level of its own and leaves the curtain's caption as it was.
+    EXPECT_EQ(engine::CloudSaveStore::Get("Level1"), 0);
+    EXPECT_EQ(engine::CloudSaveStore::Get("Poolrooms"), 0);
+    EXPECT_EQ(Caption(), caption);
+    EXPECT_EQ(Curtain()->opacity, 1);
     Frames(1);
     EXPECT_EQ(Scene(), "LoadingScene");
   }
