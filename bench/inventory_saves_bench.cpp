@@ -1,7 +1,8 @@
 // The inventory's save files of a crowded scene: 50 chests (three stacks each) and 50 pickups from
 // the game's own templates, and the bag. Saving writes both files; loading reads them, retires the
 // scene's chests and pickups and makes the saved ones from their templates. The goal is 5 ms or
-// less for each.
+// less for each. Saving is measured with nothing changed (0), one chest changed (1) and a chest and
+// the bag changed (2).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/world.h"
 #include "inventory/chest.h"
+#include "inventory/inventory.h"
 #include "inventory/pick_up.h"
 #include "inventory/save_system.h"
 
@@ -52,11 +54,26 @@ struct CrowdedScene {
   }
 };
 
+// What is written depends on what changed since the last save: nothing (leaving a level as it was
+// found), the scene's chests (one chest touched), or the chests and the bag.
+enum class Change { None, OneChest, ChestAndBag };
+
 void BM_SaveFiftyChestsAndPickups(benchmark::State& state) {
   CrowdedScene s;
-  for (auto _ : state) s.saves->SaveData();
+  const auto change = static_cast<Change>(state.range(0));
+  Chest* first = engine::GameObject::Find("Chest0")->GetComponent<Chest>();
+  Inventory* bag = engine::FindObjectOfType<Inventory>();
+  ItemRef water = ItemCatalogue::Load("almond_water");
+  s.saves->SaveData();
+  int units = 1;
+  for (auto _ : state) {
+    units = units % 5 + 1;
+    if (change != Change::None) first->SetItemSlot(0, std::make_shared<ItemSlot>(water, units, 1.f));
+    if (change == Change::ChestAndBag) bag->SetItemSlot(0, std::make_shared<ItemSlot>(water, units, 1.f));
+    s.saves->SaveData();
+  }
 }
-BENCHMARK(BM_SaveFiftyChestsAndPickups)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFiftyChestsAndPickups)->ArgName("change")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFiftyChestsAndPickups(benchmark::State& state) {
   CrowdedScene s;

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/store/cloud_save_store.h"
+#include "inventory/save_system.h"
 
 MURK_REGISTER(InventoryPlus::GrabItem)
 MURK_REGISTER(InventoryPlus::GivingItem)
@@ -25,6 +26,7 @@ void GrabItem::PickItemUp() {
     engine::Log::Message("Add to inventory call");
     bag->AddInventory(s.itemType, s.itemNum, s.itemRawDurability, false);
   }
+  if (SaveSystem* saves = engine::FindObjectOfType<SaveSystem>()) saves->NoteTaken(gameObject()->name);
   engine::Destroy(gameObject());
 }
 

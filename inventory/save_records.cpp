@@ -113,7 +113,9 @@ Ordered WriteSaveData(const SaveData& data) {
   for (const PickUpData& p : data.pickUpDataList.pickUpData)
     pickups.push_back({{"instanceName", p.instanceName}, {"positionX", p.positionX}, {"positionY", p.positionY},
                        {"positionZ", p.positionZ}, {"itemsAdd", Slots(p.itemsAdd)}, {"itemsRemove", Slots(p.itemsRemove)}});
-  return {{"chestDataList", {{"chestData", chests}}}, {"pickUpDataList", {{"pickUpData", pickups}}}};
+  return {{"chestDataList", {{"chestData", chests}}},
+          {"pickUpDataList", {{"pickUpData", pickups}}},
+          {"takenItems", data.takenItems}};
 }
 
 Ordered WriteInventoryData(const InventoryData& data) { return {{"items", Slots(data.items)}}; }
@@ -143,6 +145,16 @@ bool ReadSaveData(const Json& json, SaveData& out, std::string& why) {
     ok = r.Name((*pickups)[i], at, p.instanceName) && r.Position((*pickups)[i], at, p.positionX, p.positionY, p.positionZ) &&
          r.Slots((*pickups)[i], at, "itemsAdd", false, p.itemsAdd) && r.Slots((*pickups)[i], at, "itemsRemove", false, p.itemsRemove);
     data.pickUpDataList.pickUpData.push_back(std::move(p));
+  }
+  const Json* taken = ok ? r.Member(json, "file", "takenItems", Json::value_t::array, true) : nullptr;
+  ok = ok && r.why.empty();
+  if (ok && taken && taken->size() > kMaxEntries) ok = r.Fail("file.takenItems", "too many entries");
+  for (size_t i = 0; ok && taken && i < taken->size(); ++i) {
+    const Json& name = (*taken)[i];
+    if (!name.is_string() || name.get<std::string>().empty() || name.get<std::string>().size() > kMaxNameLength)
+      ok = r.Fail("takenItems[" + std::to_string(i) + "]", "not a name");
+    else
+      data.takenItems.push_back(name.get<std::string>());
   }
   if (!ok) {
     why = r.why;

@@ -49,6 +49,8 @@ class SaveData {
  public:
   MURK_FIELD(ChestDataList, chestDataList);
   MURK_FIELD(PickUpDataList, pickUpDataList);
+  // The level's own grab objects that were taken, by name; older files have none.
+  MURK_FIELD(std::vector<std::string>, takenItems);
 };
 
 // One entry per bag slot in storage order; an empty slot is an entry without an item.

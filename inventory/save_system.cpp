@@ -2,12 +2,16 @@
 
 #include "engine/scene/reflection_codecs.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/base/log.h"
 #include "engine/files/data_folders.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "inventory/chest.h"
+#include "inventory/grab_item.h"
 #include "inventory/pick_up.h"
 
 MURK_REGISTER(InventoryPlus::SaveSystem)
@@ -18,17 +22,29 @@ namespace {
 
 // The file's object, or nullopt when it is absent or damaged; damage is reported and the file set
 // aside (inPlace when that failed, so it must not be written over).
+// text: the file's bytes when it was read whole and sound.
 template <typename Record, typename ReadFn>
-bool ReadFile(const std::string& path, Record& out, ReadFn read, bool& inPlace) {
+bool ReadFile(const std::string& path, Record& out, ReadFn read, bool& inPlace, std::string& text) {
   engine::StoreFile file(path);
-  std::optional<nlohmann::json> json = file.ReadObject();
+  std::string bytes;
+  std::optional<nlohmann::json> json = file.ReadObject(&bytes);
   std::string why;
   if (json && !read(*json, out, why)) file.NoteDamage(why);
-  if (!file.Damaged()) return json.has_value();
+  if (!file.Damaged()) {
+    if (json) text = std::move(bytes);
+    return json.has_value();
+  }
   engine::Log::Warning("Inventory save {} is damaged ({}); it is not used", path, why.empty() ? "not a JSON object" : why);
   inPlace = !file.KeepAside();
   return false;
 }
+
+std::string Text(const nlohmann::ordered_json& json) {
+  return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+constexpr const char* kBagFile = "_Inventory.json";
+constexpr const char* kSceneFileEnd = "_Interactable.json";
 
 // Takes a scene object out of play at once; it goes at the end of the frame.
 void Retire(engine::GameObject* go) {
@@ -57,12 +73,38 @@ void SaveSystem::Awake() {
   std::string scene = engine::SceneManager::ActiveSceneName();
   if (engine::Scene* own = gameObject()->scene()) scene = own->name;
   std::string folder = engine::DataFolders::PersistentDataPath().string();
-  pathInteractable = folder + "/" + scene + "_Interactable.json";
-  pathInventory = folder + "/_Inventory.json";
+  pathInteractable = folder + "/" + scene + kSceneFileEnd;
+  pathInventory = folder + "/" + kBagFile;
+  scene_.path = pathInteractable;
+  bag_.path = pathInventory;
   unloadingListener_ = engine::SceneManager::AddSceneUnloading([this](engine::Scene* s) {
     if (s == gameObject()->scene()) SaveData();
   });
+  if (!bagOnly)
+    for (GrabItem* g : engine::FindObjectsOfType<GrabItem>(true))
+      if (g->gameObject()->scene() == gameObject()->scene()) grabbables_.push_back(g->gameObject()->name);
   Load();
+}
+
+void SaveSystem::NoteTaken(const std::string& objectName) {
+  if (std::find(grabbables_.begin(), grabbables_.end(), objectName) == grabbables_.end()) return;
+  if (std::find(taken_.begin(), taken_.end(), objectName) == taken_.end()) taken_.push_back(objectName);
+}
+
+void SaveSystem::ForgetSaves() {
+  std::filesystem::path folder = engine::DataFolders::PersistentDataPath();
+  std::error_code ec;
+  int removed = 0;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    bool sceneFile = name.size() > std::char_traits<char>::length(kSceneFileEnd) &&
+                     name.ends_with(kSceneFileEnd);
+    if (name != kBagFile && !sceneFile) continue;
+    std::error_code removeError;
+    if (std::filesystem::remove(it->path(), removeError)) ++removed;
+    else engine::Log::Error("New game: {} could not be removed: {}", it->path().string(), removeError.message());
+  }
+  engine::Log::Message("New game: {} inventory save files removed from {}", removed, folder.string());
 }
 
 void SaveSystem::OnDestroy() {
@@ -74,14 +116,17 @@ Inventory* SaveSystem::Bag() const { return engine::FindObjectOfType<Inventory>(
 
 void SaveSystem::Load() {
   if (ignoreSaves) return;
-  LoadScene();
+  if (!bagOnly) LoadScene();
   LoadBag();
 }
 
 void SaveSystem::LoadScene() {
   ::InventoryPlus::SaveData data;
-  if (!ReadFile(pathInteractable, data, ReadSaveData, sceneDamagedInPlace_)) return;
+  if (!ReadFile(pathInteractable, data, ReadSaveData, scene_.damagedInPlace, scene_.text)) return;
   saveData = data;
+  taken_ = data.takenItems;
+  for (GrabItem* g : engine::FindObjectsOfType<GrabItem>(true))
+    if (std::find(taken_.begin(), taken_.end(), g->gameObject()->name) != taken_.end()) Retire(g->gameObject());
   for (const ChestData& c : data.chestDataList.chestData) {
     engine::Vec3 at{c.positionX, c.positionY, c.positionZ};
     engine::GameObject* old = engine::GameObject::Find(c.instanceName);
@@ -108,7 +153,7 @@ void SaveSystem::LoadScene() {
 
 void SaveSystem::LoadBag() {
   ::InventoryPlus::InventoryData data;
-  if (!ReadFile(pathInventory, data, ReadInventoryData, bagDamagedInPlace_)) return;
+  if (!ReadFile(pathInventory, data, ReadInventoryData, bag_.damagedInPlace, bag_.text)) return;
   inventoryData = data;
   Inventory* bag = Bag();
   if (!bag) {
@@ -126,7 +171,8 @@ void SaveSystem::SaveData() {
   if (ignoreSaves) return;
   // Built afresh each time: a second save in one visit must not write everything twice.
   saveData = {};
-  for (Chest* c : engine::FindObjectsOfType<Chest>()) {
+  saveData.takenItems = taken_;
+  for (Chest* c : bagOnly ? std::vector<Chest*>() : engine::FindObjectsOfType<Chest>()) {
     engine::Vec3 at = c->transform().position();
     ChestData d;
     d.instanceName = c->gameObject()->name;
@@ -134,7 +180,7 @@ void SaveSystem::SaveData() {
     d.items = c->Content();
     saveData.chestDataList.chestData.push_back(std::move(d));
   }
-  for (PickUp* p : engine::FindObjectsOfType<PickUp>()) {
+  for (PickUp* p : bagOnly ? std::vector<PickUp*>() : engine::FindObjectsOfType<PickUp>()) {
     if (p->Spent()) continue;
     engine::Vec3 at = p->transform().position();
     PickUpData d;
@@ -152,17 +198,33 @@ void SaveSystem::SaveData() {
 
 void SaveSystem::Save() {
   if (ignoreSaves) return;
-  Write(pathInteractable, WriteSaveData(saveData), sceneDamagedInPlace_);
-  Write(pathInventory, WriteInventoryData(inventoryData), bagDamagedInPlace_);
+  // A visit that changed nothing writes nothing; what changed is written in one go. Each file is
+  // synced before it replaces the old one, so it is always whole; the folder is left to the
+  // system's write-back (a power cut right after a level change may bring back the save before).
+  std::vector<engine::FileWrite> writes;
+  std::vector<Known*> queued;
+  if (!bagOnly) Queue(scene_, WriteSaveData(saveData), writes, queued);
+  Queue(bag_, WriteInventoryData(inventoryData), writes, queued);
+  if (writes.empty()) return;
+  engine::AtomicWriteAll(writes, false);
+  for (size_t i = 0; i < writes.size(); ++i) {
+    if (writes[i].written) queued[i]->text = std::move(writes[i].bytes);
+    else engine::Log::Error("SaveSystem: {} was not saved; the file there is unchanged", writes[i].path.string());
+  }
 }
 
-void SaveSystem::Write(const std::string& path, const nlohmann::ordered_json& json, bool& damagedInPlace) {
-  if (damagedInPlace) {
-    if (!engine::StoreFile(path).KeepAside()) return;
-    damagedInPlace = false;
+void SaveSystem::Queue(Known& file, const nlohmann::ordered_json& json, std::vector<engine::FileWrite>& writes,
+                       std::vector<Known*>& queued) {
+  if (file.damagedInPlace) {
+    if (!engine::StoreFile(file.path).KeepAside()) return;
+    file.damagedInPlace = false;
   }
-  if (!engine::AtomicWrite(path, json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n"))
-    engine::Log::Error("SaveSystem: {} was not saved; the file there is unchanged", path);
+  std::string text = Text(json);
+  std::error_code ec;
+  if (text == file.text && std::filesystem::exists(file.path, ec)) return;
+  file.text.clear();  // unknown until written
+  writes.push_back({file.path, std::move(text)});
+  queued.push_back(&file);
 }
 
 }  // namespace InventoryPlus

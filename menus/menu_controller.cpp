@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/store/cloud_save_store.h"
 #include "engine/store/preference_store.h"
+#include "inventory/save_system.h"
 #include "levels/level_catalogue.h"
 #include "levels/level_unlock_handler.h"
 #include "menus/offer_wall_panel.h"
@@ -107,7 +108,13 @@ engine::Task MenuController::LoadAsync(std::string scene) {
   loading_ = false;  // only reached when the load failed; the menu stays usable
 }
 
-void MenuController::LoadGame() { Load(kPrologueScene, true); }
+void MenuController::LoadGame() {
+  if (!DestinationExists(kPrologueScene)) return Say(NotOpenYetMessage(kPrologueScene));
+  if (loading_) return;
+  // A new game: no bag or chest of an earlier one comes back.
+  InventoryPlus::SaveSystem::ForgetSaves();
+  Begin(kPrologueScene, true);
+}
 
 void MenuController::LoadGameN() {
   // "LoadingScene_N" opens the stored "LevelLoad"; a level this build lacks is refused here.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -126,39 +127,76 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* erro
   return bytes;
 }
 
-bool AtomicWrite(const fs::path& path, std::string_view bytes) {
-  if (path.filename().empty()) {
-    Log::Error("Cannot write {}: no file name", path.string());
-    return false;
-  }
+namespace {
+
+// One file on its way into place: written to a temporary beside it, synced, renamed over it.
+struct Replacement {
+  const fs::path* path = nullptr;
+  std::string_view bytes;
   fs::path temporary;
-  int fd = CreateTemporary(path, temporary);
-  if (fd < 0) {
-    Log::Error("Cannot write {}: cannot create a temporary file: {}", path.string(), ErrnoText(errno));
-    return false;
-  }
+  int fd = -1;
   const char* failedStep = nullptr;
-  if (!WriteAll(fd, bytes)) failedStep = "write";
-  else if (::fsync(fd) != 0) failedStep = "sync";
-  int stepError = errno;
-  if (::close(fd) != 0 && failedStep == nullptr) {
-    failedStep = "close";
-    stepError = errno;
+  int stepError = 0;
+
+  void Fail(const char* step, int error) {
+    if (failedStep) return;
+    failedStep = step;
+    stepError = error;
   }
-  if (failedStep == nullptr && ::rename(temporary.c_str(), path.c_str()) != 0) {
-    failedStep = "rename";
-    stepError = errno;
+  void Write() {
+    if (path->filename().empty()) return Fail("naming", EINVAL);
+    fd = CreateTemporary(*path, temporary);
+    if (fd < 0) return Fail("creating a temporary file", errno);
+    if (!WriteAll(fd, bytes)) return Fail("write", errno);
+    // Starts the disk write now, so several files' writes overlap before each is waited for.
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   }
-  if (failedStep != nullptr) {
-    ::unlink(temporary.c_str());
-    Log::Error("Cannot write {}: {} failed: {}", path.string(), failedStep, ErrnoText(stepError));
-    return false;
+  void SyncAndRename() {
+    if (fd >= 0 && !failedStep && ::fsync(fd) != 0) Fail("sync", errno);
+    if (fd >= 0 && ::close(fd) != 0) Fail("close", errno);
+    fd = -1;
+    if (!failedStep && ::rename(temporary.c_str(), path->c_str()) != 0) Fail("rename", errno);
+    if (!failedStep) return;
+    if (!temporary.empty()) ::unlink(temporary.c_str());
+    Log::Error("Cannot write {}: {} failed: {}", path->string(), failedStep, ErrnoText(stepError));
   }
+};
+
+fs::path FolderOf(const fs::path& path) {
   fs::path folder = path.parent_path();
-  // The new file is in place; only its survival of a power cut is in doubt.
-  if (!SyncFolder(folder.empty() ? fs::path(".") : folder))
-    Log::Warning("Wrote {} but could not sync its folder: {}", path.string(), ErrnoText(errno));
-  return true;
+  return folder.empty() ? fs::path(".") : folder;
+}
+
+}  // namespace
+
+bool AtomicWrite(const fs::path& path, std::string_view bytes) {
+  std::vector<FileWrite> one{{path, std::string(bytes)}};
+  return AtomicWriteAll(one);
+}
+
+bool AtomicWriteAll(std::vector<FileWrite>& files, bool syncFolders) {
+  std::vector<Replacement> work;
+  work.reserve(files.size());
+  for (FileWrite& f : files) {
+    Replacement& r = work.emplace_back();
+    r.path = &f.path;
+    r.bytes = f.bytes;
+  }
+  for (Replacement& r : work) r.Write();
+  bool all = true;
+  std::vector<fs::path> folders;
+  for (size_t i = 0; i < work.size(); ++i) {
+    work[i].SyncAndRename();
+    files[i].written = !work[i].failedStep;
+    all = all && files[i].written;
+    fs::path folder = FolderOf(files[i].path);
+    if (syncFolders && files[i].written && std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(folder);
+  }
+  // The new files are in place; only their survival of a power cut is in doubt.
+  for (const fs::path& folder : folders)
+    if (!SyncFolder(folder)) Log::Warning("Wrote files in {} but could not sync the folder: {}", folder.string(), ErrnoText(errno));
+  return all;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,17 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 // the folder, so a crash leaves either the old file or the new one, never a mix.
 // On failure logs the reason, removes the temporary file and returns false; the old file is untouched.
 bool AtomicWrite(const std::filesystem::path& path, std::string_view bytes);
+
+// Several files written as AtomicWrite does, with one sync per folder after all the renames.
+// Each file on its own is old or new after a crash; `written` tells which ones were replaced.
+// Without syncFolders the renames reach the disk with the system's next write-back: a power cut
+// just after may bring back the previous file (whole), never a part of one.
+struct FileWrite {
+  std::filesystem::path path;
+  std::string bytes;
+  bool written = false;
+};
+bool AtomicWriteAll(std::vector<FileWrite>& files, bool syncFolders = true);
 
 // Removes the temporary files that AtomicWrite leaves behind when the game is killed mid-save,
 // in the folder itself: only names of its own pattern whose writing process is gone. Returns

@@ -41,7 +41,7 @@ std::string JoinReasons(const std::vector<std::string>& reasons) {
 
 }  // namespace
 
-std::optional<nlohmann::json> StoreFile::ReadObject() {
+std::optional<nlohmann::json> StoreFile::ReadObject(std::string* bytes) {
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(m_path, ec))) return std::nullopt;
   std::string error;
@@ -59,6 +59,7 @@ std::optional<nlohmann::json> StoreFile::ReadObject() {
     NoteDamage(Format("expected an object, found {}", json->type_name()));
     return std::nullopt;
   }
+  if (bytes) *bytes = std::move(*text);
   return json;
 }
 

@@ -18,7 +18,8 @@ class StoreFile {
   static constexpr size_t kMaxBytes = 1 << 20;
 
   // The file's top-level object; nullopt when it is absent or damaged (the damage is noted).
-  std::optional<nlohmann::json> ReadObject();
+  // With text, also the file's bytes as read.
+  std::optional<nlohmann::json> ReadObject(std::string* text = nullptr);
   void NoteDamage(std::string reason) { m_damage.push_back(std::move(reason)); }
   bool Damaged() const { return !m_damage.empty(); }
   // After a damaged read: report it, rename the file to "<name>.damaged-<n>" (never over an

@@ -1,9 +1,11 @@
 // The inventory's save files: the bag and a scene's chests and pickups saved and restored across a
-// reload of the scene (with height, without doubles on a second save), files without positionZ,
-// damaged files set aside while the other file is still used, and ignoreSaves.
+// reload of the scene (with height, without doubles on a second save), taken grab objects, files
+// without positionZ, damaged files set aside while the other file is still used, ignoreSaves, a
+// bag-only level, unchanged files left alone and a new game's clean slate.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 
 #include "engine/base/log.h"
 #include "engine/files/data_folders.h"
+#include "inventory/grab_item.h"
 #include "inventory/save_system.h"
 #include "tests/inventory/chest_fixture.h"
 
@@ -60,6 +63,9 @@ class SaveFixture : public ChestFixture {
          {{"name", "Player"}, {"tag", "Player"}, {"position", {-5, 1, -5}},
           {"components", Json::array({{{"type", "BoxCollider"}}, {{"type", "InventoryPlus.PlayerController"}, {"inventory", "Bag"}}})}},
          {{"name", "Floor"}, {"position", {0, -0.5, 0}}, {"components", Json::array({{{"type", "BoxCollider"}, {"size", {40, 1, 40}}}})}},
+         {{"name", "DeskApple"}, {"position", {2, 1, 2}},
+          {"components", Json::array({{{"type", "InventoryPlus.GrabItem"},
+                                       {"inventoryItems", Json::array({{{"itemType", "apple"}, {"itemNum", 1}}})}}})}},
          {{"name", "Saves"}, {"components", Json::array({save})}}});
     Load({"", "", "", ""}, 0,
          {{"instanciatePickuppableOnDrop", true}, {"pickupTemplate", "templates/drop.json"}, {"player", "Player"}}, extra);
@@ -158,6 +164,89 @@ TEST_F(SaveFixture, AFileWithoutHeightStillLoadsAtZero) {
   EXPECT_TRUE(Loose().empty());
 }
 
+TEST_F(SaveFixture, ATakenGrabObjectStaysGoneAndAnOlderFileKeepsIt) {
+  LoadLevel();
+  engine::GameObject::Find("DeskApple")->GetComponent<InventoryPlus::GrabItem>()->PickItemUp();
+  Frame();
+  Saves().SaveData();
+  EXPECT_EQ(Read(SceneFile())["takenItems"], Json::array({"DeskApple"}));
+  Reload();
+  EXPECT_EQ(engine::GameObject::Find("DeskApple"), nullptr) << "the desk's apple came back";
+  EXPECT_EQ(Names(), (std::vector<std::string>{"apple", "", "", ""}));
+  Saves().SaveData();  // still taken on the next visit's save
+  EXPECT_EQ(Read(SceneFile())["takenItems"], Json::array({"DeskApple"}));
+
+  // A file from before grab objects were saved names none: the apple lies on the desk.
+  Json older = Read(SceneFile());
+  older.erase("takenItems");
+  PutFile(SceneFile(), older.dump());
+  Reload();
+  EXPECT_NE(engine::GameObject::Find("DeskApple"), nullptr);
+}
+
+TEST_F(SaveFixture, ABagOnlyLevelKeepsTheBagAndNoSceneFile) {
+  fs::create_directories(Folder());
+  PutFile(SceneFile(), R"({"chestDataList": {"chestData": []}, "pickUpDataList": {"pickUpData": []}})");
+  LoadLevel({{"bagOnly", true}});
+  EXPECT_EQ(ChestNames(), (std::vector<std::string>{"apple", "", ""})) << "the scene file was read";
+  EXPECT_EQ(Loose(), (std::vector<std::string>{"Loose"}));
+  fs::remove(SceneFile());
+  Bag().SetItemSlot(1, Put(Def("torch"), 1));
+  Saves().SaveData();
+  EXPECT_FALSE(fs::exists(SceneFile()));
+  Reload();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"", "torch", "", ""}));
+}
+
+// Only a file whose content changed is written again (a write puts a new file in place, so the
+// file's identity tells); one that went missing is written anew.
+TEST_F(SaveFixture, AnUnchangedFileIsNotWrittenAgain) {
+  auto identity = [](const fs::path& p) {
+    struct stat info {};
+    return ::stat(p.c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  LoadLevel();
+  Saves().SaveData();
+  auto scene = identity(SceneFile()), bag = identity(BagFile());
+  ASSERT_NE(scene, 0u);
+  Saves().SaveData();
+  EXPECT_EQ(identity(SceneFile()), scene);
+  EXPECT_EQ(identity(BagFile()), bag);
+  Box()->SetItemSlot(1, Put(Def("torch"), 1));
+  Saves().SaveData();
+  EXPECT_NE(identity(SceneFile()), scene);
+  EXPECT_EQ(Read(SceneFile())["chestDataList"]["chestData"][0]["items"].size(), 2u);
+  EXPECT_EQ(identity(BagFile()), bag);
+  fs::remove(BagFile());
+  Saves().SaveData();
+  EXPECT_TRUE(fs::exists(BagFile()));
+  // A level entered again with nothing changed does not write either.
+  Reload();
+  scene = identity(SceneFile());
+  Saves().SaveData();
+  EXPECT_EQ(identity(SceneFile()), scene);
+}
+
+TEST_F(SaveFixture, ANewGameForgetsTheBagAndEveryLevelsChests) {
+  LoadLevel();
+  Bag().SetItemSlot(0, Put(Def("stone"), 3));
+  Box()->SetItemSlot(0, nullptr);
+  Write("scenes/Menu.json", R"({"scene": "Menu", "objects": []})");
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Menu"));  // leaving saves the level
+  ASSERT_TRUE(fs::exists(SceneFile()));
+  PutFile(Folder() / "Other Level_Interactable.json", "{}");
+  PutFile(Folder() / "prefs.json", "{}");
+  InventoryPlus::SaveSystem::ForgetSaves();
+  EXPECT_FALSE(fs::exists(BagFile()));
+  EXPECT_FALSE(fs::exists(SceneFile()));
+  EXPECT_FALSE(fs::exists(Folder() / "Other Level_Interactable.json"));
+  EXPECT_TRUE(fs::exists(Folder() / "prefs.json")) << "only the inventory's files go";
+  Reload();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"", "", "", ""}));
+  EXPECT_FALSE(Bag().wasLoaded) << "the bag gets its starting items";
+  EXPECT_EQ(ChestNames(), (std::vector<std::string>{"apple", "", ""}));
+}
+
 struct DamageCase {
   const char* label;
   const char* text;
@@ -204,7 +293,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"a position far outside any level",
                    R"({"chestDataList": {"chestData": [{"instanceName": "Box", "positionX": 1e30, "positionY": 1, "items": []}]},
                        "pickUpDataList": {"pickUpData": []}})",
-                   "chestData[0].positionX: out of range"}),
+                   "chestData[0].positionX: out of range"},
+        DamageCase{"a taken object without a name",
+                   R"({"chestDataList": {"chestData": []}, "pickUpDataList": {"pickUpData": []}, "takenItems": [""]})",
+                   "takenItems[0]: not a name"}),
     [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 TEST_F(SaveFixture, ADamagedBagFileLeavesTheBagAsTheLevelGivesIt) {
