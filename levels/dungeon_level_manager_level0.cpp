@@ -62,11 +62,15 @@ void DungeonLevelManagerLevel0::Update() {
 void DungeonLevelManagerLevel0::OnGenerationStatus(engine::DungeonGenerator*, engine::GenerationStatus status) {
   if (status != engine::GenerationStatus::Complete) return;
   Log::Message("Setting Up Events");
-  // A maze built again replaces the last one's furnishing and its spawning run; the power spent stays.
+  // A maze built again replaces the last one's furnishing, its spawning run and the monsters that
+  // run made (which would stand in walls of the new maze); their power is free again.
   if (run_.IsRunning()) StopCoroutine(run_);
-  for (auto& f : furnishings_)
-    if (GameObject* go = f.Get()) engine::World::Get().DestroyImmediate(go);
-  furnishings_.clear();
+  for (auto* list : {&furnishings_, &monsters_}) {
+    for (auto& f : *list)
+      if (GameObject* go = f.Get()) engine::World::Get().DestroyImmediate(go);
+    list->clear();
+  }
+  enemyPower = 0;
   GenerateSpawnDungeon();
   SetupEvents();
   EnemySpawnRunSettings run;
@@ -76,6 +80,7 @@ void DungeonLevelManagerLevel0::OnGenerationStatus(engine::DungeonGenerator*, en
   run.interval = spawnInterval;
   run.minDistance = minDistanceFromPlayer;
   run.owner = "DungeonLevelManagerLevel0";
+  run.made = &monsters_;
   run_ = StartCoroutine(EnemySpawningRun(run, &enemyPower), "EnemySpawningRun");
 }
 

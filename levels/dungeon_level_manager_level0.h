@@ -52,4 +52,5 @@ class DungeonLevelManagerLevel0 : public engine::Component {
   int subscription_ = 0;
   engine::Coroutine run_;
   std::vector<engine::Ref<engine::GameObject>> furnishings_;
+  std::vector<engine::Ref<engine::GameObject>> monsters_;  // what the spawning run made
 };

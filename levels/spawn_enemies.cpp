@@ -42,7 +42,8 @@ GameObject* TrySpawnEnemy(const EnemySpawnRunSettings& settings, int& power) {
 engine::Task EnemySpawningRun(EnemySpawnRunSettings settings, int* power) {
   for (;;) {
     co_await engine::Wait(settings.interval);
-    TrySpawnEnemy(settings, *power);
+    GameObject* monster = TrySpawnEnemy(settings, *power);
+    if (monster && settings.made) settings.made->emplace_back(monster);
   }
 }
 

@@ -21,6 +21,8 @@ struct EnemySpawnRunSettings {
   float interval = 40;
   float minDistance = 40;
   const char* owner = "";
+  // The owner's list of the monsters the run made, when it keeps one (to clear them later).
+  std::vector<engine::Ref<engine::GameObject>>* made = nullptr;
 };
 
 // One attempt (steps 2 to 7): the monster made, or null. `power` is the owner's counter.

@@ -80,16 +80,25 @@ TEST_F(Level0, NoArrivalPointKeepsTheSpawnerAndSaysSo) {
   EXPECT_EQ(Count("exit"), 1);
 }
 
-// The debug key builds a new maze: the old cars and vents go, one spawning run is left.
+// The debug key builds a new maze: the old cars and vents go, and so do the monsters the first
+// run made (their power with them); one spawning run is left.
 TEST_F(Level0, RegeneratingReplacesTheFurnishingAndTheSpawningRun) {
   WriteTiles({"CCCC.VVVV", "..W.....E"});
   LoadLevel();
   Seconds(1.5f);  // the start's own sequence is over
   EXPECT_EQ(Count("car"), 3);
+  // Far from the spawn point, so the run can place a monster.
+  engine::GameObject::Find("Player")->transform().SetPosition({6, 1, 200});
+  Seconds(DungeonLevelManagerLevel0::spawnInterval);
+  int monsters = Count("duller") + Count("hound") + Count("stealer");
+  ASSERT_EQ(monsters, 1) << "the first run placed no monster";
+  ASSERT_GT(Manager()->enemyPower, 0);
   Manager()->GenerateRandom();
   Frames(1);
   EXPECT_EQ(Count("car"), 3);
   EXPECT_EQ(Count("vent"), 2);
+  EXPECT_EQ(Count("duller") + Count("hound") + Count("stealer"), 0) << "a monster of the old maze stayed";
+  EXPECT_EQ(Manager()->enemyPower, 0);
   EXPECT_EQ(engine::Scheduler().RunningCount(Manager()), 1u);
   EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("CarSpawnPositions").size(), 4u);
 }
