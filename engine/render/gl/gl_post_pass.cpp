@@ -24,12 +24,13 @@ GlPostPass::~GlPostPass() {
 
 namespace {
 enum PostFeature : unsigned {
-  kLens = 1, kChromatic = 2, kBloom = 4, kHue = 8, kContrast = 16, kAces = 32, kNeutral = 64, kVignette = 128, kGrain = 256
+  kLens = 1, kChromatic = 2, kBloom = 4, kHue = 8, kContrast = 16, kAces = 32, kNeutral = 64, kVignette = 128, kGrain = 256,
+  kPostGrade = 512, kPostGradeVignette = 1024, kPostScanlines = 2048
 };
-const char* const kPostFeatureNames[] = {"LENS", "CHROMATIC", "BLOOM", "HUE", "CONTRAST",
-                                         "TONEMAP_ACES", "TONEMAP_NEUTRAL", "VIGNETTE", "GRAIN"};
-enum EffectFeature : unsigned { kGrade = 1, kSharpen = 2, kBlur = 4, kEffectVignette = 8, kScanlines = 16 };
-const char* const kEffectFeatureNames[] = {"GRADE", "SHARPEN", "BLUR", "VIGNETTE", "SCANLINES"};
+const char* const kPostFeatureNames[] = {"LENS", "CHROMATIC", "BLOOM", "HUE", "CONTRAST", "TONEMAP_ACES",
+                                         "TONEMAP_NEUTRAL", "VIGNETTE", "GRAIN", "GRADE", "GRADE_VIGNETTE", "SCANLINES"};
+enum EffectFeature : unsigned { kGrade = 1, kSharpen = 2, kBlur = 4, kGradeVignette = 8, kScanlines = 16 };
+const char* const kEffectFeatureNames[] = {"GRADE", "SHARPEN", "BLUR", "GRADE_VIGNETTE", "SCANLINES"};
 
 unsigned FeaturesOf(const PostSettings& s) {
   unsigned f = 0;
@@ -58,7 +59,7 @@ Mat4 HueMatrix(float angle) {
 }  // namespace
 
 GlPostPass::GlPostPass()
-    : post_{shaders::kPostFragment, kPostFeatureNames, 9, "post", {}, {}},
+    : post_{shaders::kPostFragment, kPostFeatureNames, 12, "post", {}, {}},
       effects_{shaders::kImageEffectFragment, kEffectFeatureNames, 5, "image effect", {}, {}} {}
 
 GlProgram* GlPostPass::Variants::For(unsigned features, std::string* error) {
@@ -69,7 +70,7 @@ GlProgram* GlPostPass::Variants::For(unsigned features, std::string* error) {
   for (unsigned bit = 0; bit < bits; ++bit)
     if (features & (1u << bit)) defines.emplace_back(names[bit]);
   auto p = std::make_unique<GlProgram>();
-  std::string source = shaders::Compose(body, defines), why;
+  std::string source = shaders::Compose({shaders::kEffectFunctions, body}, defines), why;
   if (!p->Build(shaders::kFullscreenVertex, source.c_str(), why)) {
     failed.push_back(features);
     Log::Error("GLRenderer: {} shader variant {}: {}", what, features, why);
@@ -81,10 +82,12 @@ GlProgram* GlPostPass::Variants::For(unsigned features, std::string* error) {
 
 bool GlPostPass::Init(std::string& error) {
   using namespace shaders;
-  bool ok = post_.For(0, &error) && post_.For(kLens | kChromatic | kBloom | kHue | kContrast | kAces | kVignette | kGrain, &error) &&
+  bool ok = post_.For(0, &error) &&
+            post_.For(kLens | kChromatic | kBloom | kHue | kContrast | kAces | kVignette | kGrain | kPostGrade |
+                          kPostGradeVignette | kPostScanlines, &error) &&
             post_.For(kNeutral, &error) && prefilter_.Build(kFullscreenVertex, kBloomPrefilterFragment, error) &&
             blur_.Build(kFullscreenVertex, kBlurFragment, error) &&
-            effects_.For(kGrade | kSharpen | kBlur | kEffectVignette | kScanlines, &error);
+            effects_.For(kGrade | kSharpen | kBlur | kGradeVignette | kScanlines, &error);
   if (ok && !emptyVao_) glGenVertexArrays(1, &emptyVao_);
   return ok;
 }
@@ -126,12 +129,106 @@ void GlPostPass::Bloom(const GlFramebuffer& hdr, const PixelRect& rect, const Po
   }
 }
 
+GlPostPass::Step GlPostPass::Describe(const ImageEffectStep& step) const {
+  Step d;
+  if (step.grade) {
+    d.grade = GradeSettingsFrom(*step.grade);
+    if (!sharpen) {
+      d.grade.sideFactor = 0;
+      d.grade.centralFactor = 1;
+    }
+    d.features |= kGrade;
+    if (d.grade.sideFactor > 0) d.features |= kSharpen;
+    if (d.grade.blur > 0) d.features |= kBlur;
+    if (d.grade.vignette) d.features |= kGradeVignette;
+  }
+  if (step.scanlines) {
+    d.lines = ScanlineSettingsFrom(*step.scanlines);
+    d.features |= kScanlines;
+  }
+  return d;
+}
+
+void GlPostPass::SetStepUniforms(GlProgram& p, const Step& d, const PixelRect& rect, float time) const {
+  if (d.features & kGrade) {
+    const GradeSettings& g = d.grade;
+    p.Set("uGradeTint", g.color);
+    p.Set("uGradeHueCos", g.hueCos);
+    p.Set("uGradeHueSin", g.hueSin);
+    p.Set("uGradeHueVector", g.hueVector);
+    p.Set("uGradeContrast", g.contrast);
+    p.Set("uGradeBrightness", g.brightness);
+    p.Set("uGradeSaturation", g.saturation);
+    p.Set("uGradeVignetteColor", g.vignetteColor);
+    p.Set("uGradeVignetteAmount", g.vignetteAmount);
+    p.Set("uGradeVignetteSoftness", g.vignetteSoftness);
+  }
+  if (d.features & kScanlines) {
+    p.Set("uLinesHeight", static_cast<float>(rect.height));
+    p.Set("uLinesWidth", std::max(0.5f, d.lines.lineWidth * effectScale));
+    p.Set("uLinesHardness", d.lines.hardness);
+    p.Set("uLinesSpeed", d.lines.speed);
+    p.Set("uLinesTime", time);
+  }
+}
+
+void GlPostPass::Draw(const GlFramebuffer& hdr, const PixelRect& hdrRect, GlFramebuffer& output, GlFramebuffer& scratch,
+                      const PixelRect& rect, const PostSettings& s, const std::vector<ImageEffectStep>& effects,
+                      GlTextures& textures, float time) {
+  std::vector<Step> steps;
+  for (const ImageEffectStep& e : effects) steps.push_back(Describe(e));
+  // The first effect rides along in the post pass when it reads only its own pixel.
+  const Step* folded = nullptr;
+  if (!steps.empty() && !(steps.front().features & (kSharpen | kBlur))) folded = &steps.front();
+  size_t passes = steps.size() - (folded ? 1 : 0);
+  // Each pass writes the other target; the post pass starts where the last one lands in output.
+  GlFramebuffer* from = passes % 2 ? &scratch : &output;
+  GlFramebuffer* to = passes % 2 ? &output : &scratch;
+  Apply(hdr, hdrRect, *from, rect, s, time, folded);
+  Vec4 src = SourceRect(rect, from->width(), from->height());
+  Vec2 texel{1.f / static_cast<float>(from->width()), 1.f / static_cast<float>(from->height())};
+  for (const Step& d : steps) {
+    if (&d == folded) continue;
+    ++effectPasses;
+    GlProgram* p = effects_.For(d.features);
+    if (!p) continue;
+    to->Bind();
+    Viewport(rect);
+    p->Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, from->color());
+    p->Set("uSource", 0);
+    p->Set("uSourceRect", src);
+    p->Set("uTexel", texel);
+    glUniform4i(p->Location("uPixelRect"), rect.x, rect.y, rect.x + rect.width - 1, rect.y + rect.height - 1);
+    if (d.features & kBlur) {
+      p->Set("uMask", 1);
+      glActiveTexture(GL_TEXTURE1);
+      TextureRef mask = ShaderGlobals::GetTexture("_MaskTex");
+      glBindTexture(GL_TEXTURE_2D, mask.empty() ? textures.White() : textures.Get(mask.name));
+      glActiveTexture(GL_TEXTURE0);
+      p->Set("uBlur", d.grade.blur);
+    }
+    p->Set("uCentralFactor", d.grade.centralFactor);
+    p->Set("uSideFactor", d.grade.sideFactor);
+    SetStepUniforms(*p, d, rect, time);
+    Fullscreen();
+    std::swap(from, to);
+  }
+}
+
 void GlPostPass::Apply(const GlFramebuffer& hdr, const PixelRect& hdrRect, GlFramebuffer& output, const PixelRect& rect,
-                       const PostSettings& s, float time) {
+                       const PostSettings& s, float time, const Step* folded) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   unsigned features = FeaturesOf(s);
+  if (folded) {
+    ++effectPasses;
+    if (folded->features & kGrade) features |= kPostGrade;
+    if (folded->features & kGradeVignette) features |= kPostGradeVignette;
+    if (folded->features & kScanlines) features |= kPostScanlines;
+  }
   GlProgram* post = post_.For(features);
   if (!post) post = post_.For(0);
   if (!post) return;
@@ -167,6 +264,7 @@ void GlPostPass::Apply(const GlFramebuffer& hdr, const PixelRect& hdrRect, GlFra
   post->Set("uVignetteRounded", s.vignetteRounded ? 1 : 0);
   post->Set("uGrain", s.grainIntensity);
   post->Set("uGrainResponse", s.grainResponse);
+  if (folded) SetStepUniforms(*post, *folded, rect, time);
   Fullscreen();
 }
 
@@ -179,67 +277,6 @@ std::vector<ImageEffectStep> GlPostPass::PlanImageEffects(const std::vector<Mate
     }
   }
   return engine::PlanImageEffects(effects);
-}
-
-void GlPostPass::ApplyImageEffects(const std::vector<ImageEffectStep>& steps, GlFramebuffer& first,
-                                   GlFramebuffer& second, const PixelRect& rect, GlTextures& textures, float time,
-                                   float scale) {
-  Vec4 src = SourceRect(rect, first.width(), first.height());
-  Vec2 texel{1.f / static_cast<float>(first.width()), 1.f / static_cast<float>(first.height())};
-  GlFramebuffer* from = &first;
-  GlFramebuffer* to = &second;
-  for (const ImageEffectStep& step : steps) {
-    GradeSettings g;
-    if (step.grade) g = GradeSettingsFrom(*step.grade);
-    unsigned features = (step.grade ? kGrade : 0u) | (step.scanlines ? kScanlines : 0u);
-    if (step.grade && g.sideFactor > 0) features |= kSharpen;
-    if (step.grade && g.blur > 0) features |= kBlur;
-    if (step.grade && g.vignette) features |= kEffectVignette;
-    GlProgram* p = effects_.For(features);
-    if (!p) continue;
-    to->Bind();
-    Viewport(rect);
-    p->Use();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, from->color());
-    p->Set("uSource", 0);
-    p->Set("uSourceRect", src);
-    p->Set("uTexel", texel);
-    glUniform4i(p->Location("uPixelRect"), rect.x, rect.y, rect.x + rect.width - 1, rect.y + rect.height - 1);
-    if (step.grade) {
-      if (features & kBlur) {
-        p->Set("uMask", 1);
-        glActiveTexture(GL_TEXTURE1);
-        TextureRef mask = ShaderGlobals::GetTexture("_MaskTex");
-        glBindTexture(GL_TEXTURE_2D, mask.empty() ? textures.White() : textures.Get(mask.name));
-        glActiveTexture(GL_TEXTURE0);
-        p->Set("uBlur", g.blur);
-      }
-      p->Set("uTint", g.color);
-      p->Set("uHueCos", g.hueCos);
-      p->Set("uHueSin", g.hueSin);
-      p->Set("uHueVector", g.hueVector);
-      p->Set("uContrast", g.contrast);
-      p->Set("uBrightness", g.brightness);
-      p->Set("uSaturation", g.saturation);
-      p->Set("uCentralFactor", g.centralFactor);
-      p->Set("uSideFactor", g.sideFactor);
-      p->Set("uVignetteColor", g.vignetteColor);
-      p->Set("uVignetteAmount", g.vignetteAmount);
-      p->Set("uVignetteSoftness", g.vignetteSoftness);
-    }
-    if (step.scanlines) {
-      ScanlineSettings sl = ScanlineSettingsFrom(*step.scanlines);
-      p->Set("uHeight", static_cast<float>(rect.height));
-      p->Set("uLineWidth", std::max(0.5f, sl.lineWidth * scale));
-      p->Set("uHardness", sl.hardness);
-      p->Set("uSpeed", sl.speed);
-      p->Set("uTime", time);
-    }
-    Fullscreen();
-    std::swap(from, to);
-    ++effectPasses;
-  }
 }
 
 }  // namespace engine

@@ -28,20 +28,32 @@ class GlPostPass {
   GlPostPass& operator=(const GlPostPass&) = delete;
 
   bool Init(std::string& error);
-  // Reads the camera's rect of hdr (hdrRect: smaller when the world is drawn at a lower render
-  // scale), writes its rect of output, scaling up on the way.
-  void Apply(const GlFramebuffer& hdr, const PixelRect& hdrRect, GlFramebuffer& output, const PixelRect& rect,
-             const PostSettings& s, float time);
   // The passes of a camera's effects. Unknown materials leave the image as it was and are logged once.
   std::vector<ImageEffectStep> PlanImageEffects(const std::vector<MaterialRef>& effects);
-  // Runs the steps over the rect, the first reading first and each writing the other target, so no
-  // pass needs a copy back: with an odd count the last lands in second. Both are the same size;
-  // scale is theirs to the window's, so the scan lines keep their width in window pixels.
-  void ApplyImageEffects(const std::vector<ImageEffectStep>& steps, GlFramebuffer& first, GlFramebuffer& second,
-                         const PixelRect& rect, GlTextures& textures, float time, float scale = 1);
-  int effectPasses = 0;  // image-effect passes drawn since the renderer started
+  // From the camera's rect of hdr (hdrRect: smaller when the world is drawn at a lower render scale)
+  // to its rect of output: the volume's effects and tone mapping, then the image effects. The first
+  // effect is drawn in the same pass when it reads only its own pixel; the others each take a pass,
+  // reading one target and writing the other, so none needs a copy back. scratch is output's size.
+  void Draw(const GlFramebuffer& hdr, const PixelRect& hdrRect, GlFramebuffer& output, GlFramebuffer& scratch,
+            const PixelRect& rect, const PostSettings& s, const std::vector<ImageEffectStep>& effects,
+            GlTextures& textures, float time);
+  // The targets' size to the window's, so the scan lines keep their width in window pixels.
+  float effectScale = 1;
+  // Off: the grade's sharpening is left out, so it can ride in the post pass.
+  bool sharpen = true;
+  int effectPasses = 0;  // image-effect steps drawn since the renderer started, in their own pass or not
 
  private:
+  // One step as drawn: its shader features (image-effect numbering) and settings.
+  struct Step {
+    unsigned features = 0;
+    GradeSettings grade;
+    ScanlineSettings lines;
+  };
+  Step Describe(const ImageEffectStep& step) const;
+  void SetStepUniforms(GlProgram& p, const Step& d, const PixelRect& rect, float time) const;
+  void Apply(const GlFramebuffer& hdr, const PixelRect& hdrRect, GlFramebuffer& output, const PixelRect& rect,
+             const PostSettings& s, float time, const Step* folded);
   void Bloom(const GlFramebuffer& hdr, const PixelRect& rect, const PostSettings& s);
   void Fullscreen() const;
   // Programs made from one body, each compiled with only the features in use, once.

@@ -111,6 +111,8 @@ void GLRenderer::Render(const RenderFrame& frame) {
   PostSettings post = LimitedBy(quality, PostSettingsFrom(frame.volume));
   post.exposure *= DisplaySettings::brightness();  // the player's brightness, on every level
   g.scene.maxLights = std::min(maxLights_, quality.lightsPerObject);
+  g.post.effectScale = quality.renderScale;
+  g.post.sharpen = quality.sharpen;
   g.text.Sync(frame.texts);
   g.sprites.Sync(frame.sprites);
 
@@ -134,12 +136,8 @@ void GLRenderer::Render(const RenderFrame& frame) {
     g.text.Draw(view, frame.texts);
     g.sprites.Draw(view, frame.sprites);
     glDisable(GL_SCISSOR_TEST);
-    // The post pass draws where the image effects' passes, each writing the other target, end in output.
-    std::vector<ImageEffectStep> steps = g.post.PlanImageEffects(view.imageEffects);
-    GlFramebuffer& first = steps.size() % 2 ? g.scratch : g.output;
-    GlFramebuffer& second = steps.size() % 2 ? g.output : g.scratch;
-    g.post.Apply(g.hdr, sr, first, sr, post, time);
-    g.post.ApplyImageEffects(steps, first, second, sr, g.scene.textures, time, quality.renderScale);
+    g.post.Draw(g.hdr, sr, g.output, g.scratch, sr, post, g.post.PlanImageEffects(view.imageEffects),
+                g.scene.textures, time);
     if (debugView_) DrawDebugLines(sr, view.projection * view.view);
   }
   g.width = w;

@@ -69,7 +69,7 @@ GlScenePass::Variant* GlScenePass::ProgramFor(unsigned key, std::string* error) 
     defines.push_back("DIRECTIONALS " + std::to_string((key >> kFeatureBits) & 15u));
     defines.push_back("SPOTS " + std::to_string((key >> (kFeatureBits + 4)) & 15u));
     defines.push_back("POINTS " + std::to_string((key >> (kFeatureBits + 8)) & 15u));
-    std::string source = shaders::Compose(shaders::kLitFragment, defines), why;
+    std::string source = shaders::Compose({shaders::kLitFragment}, defines), why;
     if (!v->program.Build(shaders::kLitVertex, source.c_str(), why)) {
       v->failed = true;
       Log::Error("GLRenderer: lit shader variant {}: {}", key, why);

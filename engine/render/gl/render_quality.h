@@ -1,8 +1,9 @@
 #pragma once
 // What the quality levels (QualitySettings: Low 0, Medium 1, High 2) change in the GL renderer:
-// the size the world is drawn at (scaled up to the window by the post pass; the UI is always drawn
-// at full size), how many of the nearest lights light each draw, and which of the costly
-// full-screen effects run. A volume's settings are only ever cut back, never added to.
+// the size the world and its full-screen passes are drawn at (scaled up when copied to the window;
+// the UI is always drawn at full size), how many of the nearest lights light each draw, and which of
+// the costly full-screen effects run (at Low the grade's sharpening too, so the grade needs no pass
+// of its own). A volume's settings are only ever cut back, never added to.
 #include <string_view>
 
 #include "engine/render/gl/post_settings.h"
@@ -14,6 +15,7 @@ struct RenderQuality {
   int lightsPerObject = 8;
   bool bloom = true;
   bool filmEffects = true;  // chromatic aberration and film grain
+  bool sharpen = true;      // the colour grade's sharpening, which costs the grade a pass of its own
 };
 
 // Out-of-range levels count as the nearest one.

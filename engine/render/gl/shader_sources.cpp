@@ -2,10 +2,11 @@
 
 namespace engine::shaders {
 
-std::string Compose(const char* body, const std::vector<std::string>& defines) {
+std::string Compose(std::initializer_list<const char*> bodies, const std::vector<std::string>& defines) {
   std::string out = "#version 330 core\n";
   for (const std::string& d : defines) out += "#define " + d + "\n";
-  return out + body;
+  for (const char* body : bodies) out += body;
+  return out;
 }
 
 const char* const kLitVertex = R"(#version 330 core
@@ -302,7 +303,8 @@ void main() {
   float l = dot(c, vec3(0.2126, 0.7152, 0.0722));
   c += g * uGrain * 0.3 * mix(1.0, 1.0 - l, uGrainResponse);
 #endif
-  fragColor = vec4(Encode(c), 1.0);
+  // A camera's first image effect, when it reads only this pixel, is drawn here on the way out.
+  fragColor = vec4(PixelEffects(Encode(c), vUv), 1.0);
 }
 )";
 
@@ -339,6 +341,63 @@ void main() {
 }
 )";
 
+const char* const kEffectFunctions = R"(
+#ifdef GRADE
+uniform vec4 uGradeTint;
+uniform float uGradeHueCos;
+uniform float uGradeHueSin;
+uniform vec3 uGradeHueVector;
+uniform float uGradeContrast;
+uniform float uGradeBrightness;
+uniform float uGradeSaturation;
+uniform vec4 uGradeVignetteColor;
+uniform float uGradeVignetteAmount;
+uniform float uGradeVignetteSoftness;
+// Clear inside the softness radius, fully coloured past the amount radius (the softness is the smaller).
+float Clearness(float r) {
+  float t = clamp((r - uGradeVignetteAmount) / min(uGradeVignetteSoftness - uGradeVignetteAmount, -1e-4), 0.0, 1.0);
+  return t * t * (3.0 - 2.0 * t);
+}
+// The colour grade's work on one pixel of the display image.
+vec3 Grade(vec3 c, vec2 uv) {
+  c *= uGradeTint.rgb;
+  c = c * uGradeHueCos + cross(vec3(0.57735), c) * uGradeHueSin + uGradeHueVector * dot(vec3(0.57735), c);
+  c = (c - 0.5) * uGradeContrast + 0.5;
+  c *= uGradeBrightness * 2.0;
+  float lum = dot(c, vec3(0.299, 0.587, 0.114));
+  c = mix(vec3(lum), c, uGradeSaturation);
+#ifdef GRADE_VIGNETTE
+  c = mix(uGradeVignetteColor.rgb, c, Clearness(length(uv - 0.5) * 1.41421));
+#endif
+  return clamp(c, 0.0, 1.0);
+}
+#endif
+#ifdef SCANLINES
+uniform float uLinesHeight;  // viewport height in pixels
+uniform float uLinesWidth;   // pixels
+uniform float uLinesHardness;
+uniform float uLinesSpeed;   // screen heights a second
+uniform float uLinesTime;
+vec3 Lines(vec3 c, vec2 uv) {
+  float y = uv.y * uLinesHeight + uLinesTime * uLinesSpeed * uLinesHeight;
+  // One dark line of uLinesWidth pixels every two widths; hardness narrows its soft edge.
+  float d = abs(fract(y / (2.0 * uLinesWidth)) - 0.5) * 2.0;
+  float soft = 0.5 * (1.0 - uLinesHardness) + 1e-3;
+  float dark = 1.0 - smoothstep(0.5 - soft, 0.5 + soft, d);
+  return c * (1.0 - 0.3 * dark);
+}
+#endif
+vec3 PixelEffects(vec3 c, vec2 uv) {
+#ifdef GRADE
+  c = Grade(c, uv);
+#endif
+#ifdef SCANLINES
+  c = Lines(c, uv);
+#endif
+  return c;
+}
+)";
+
 const char* const kImageEffectFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
@@ -347,35 +406,14 @@ uniform sampler2D uMask;
 uniform vec4 uSourceRect;
 uniform vec2 uTexel;
 uniform ivec4 uPixelRect;   // the camera's first and last texels, where neighbour reads stop
-uniform vec4 uTint;
-uniform float uHueCos;
-uniform float uHueSin;
-uniform vec3 uHueVector;
-uniform float uContrast;
-uniform float uBrightness;
-uniform float uSaturation;
 uniform float uBlur;
 uniform float uCentralFactor;
 uniform float uSideFactor;
-uniform vec4 uVignetteColor;
-uniform float uVignetteAmount;
-uniform float uVignetteSoftness;
-uniform float uHeight;      // viewport height in pixels
-uniform float uLineWidth;   // pixels
-uniform float uHardness;
-uniform float uSpeed;       // screen heights a second
-uniform float uTime;
 // Source and target are the same size, so the pixel's own texel is read unfiltered.
 vec3 Texel(ivec2 p) { return texelFetch(uSource, clamp(p, uPixelRect.xy, uPixelRect.zw), 0).rgb; }
-// Clear inside the softness radius, fully coloured past the amount radius (the softness is the smaller).
-float Clearness(float r) {
-  float t = clamp((r - uVignetteAmount) / min(uVignetteSoftness - uVignetteAmount, -1e-4), 0.0, 1.0);
-  return t * t * (3.0 - 2.0 * t);
-}
 void main() {
   ivec2 p = ivec2(gl_FragCoord.xy);
   vec3 c = Texel(p);
-#ifdef GRADE
 #ifdef SHARPEN
   vec3 cross4 = Texel(p + ivec2(1, 0)) + Texel(p - ivec2(1, 0)) + Texel(p + ivec2(0, 1)) + Texel(p - ivec2(0, 1));
   c = c * uCentralFactor - cross4 * uSideFactor;
@@ -387,27 +425,7 @@ void main() {
     for (int x = -1; x <= 1; ++x) sum += texture(uSource, st + vec2(x, y) * uTexel * uBlur).rgb;
   c = mix(c, sum / 9.0, texture(uMask, vUv).r);
 #endif
-  c *= uTint.rgb;
-  c = c * uHueCos + cross(vec3(0.57735), c) * uHueSin + uHueVector * dot(vec3(0.57735), c);
-  c = (c - 0.5) * uContrast + 0.5;
-  c *= uBrightness * 2.0;
-  float lum = dot(c, vec3(0.299, 0.587, 0.114));
-  c = mix(vec3(lum), c, uSaturation);
-#ifdef VIGNETTE
-  float r = length(vUv - 0.5) * 1.41421;
-  c = mix(uVignetteColor.rgb, c, Clearness(r));
-#endif
-  c = clamp(c, 0.0, 1.0);
-#endif
-#ifdef SCANLINES
-  float y = vUv.y * uHeight + uTime * uSpeed * uHeight;
-  // One dark line of uLineWidth pixels every two widths; hardness narrows its soft edge.
-  float d = abs(fract(y / (2.0 * uLineWidth)) - 0.5) * 2.0;
-  float soft = 0.5 * (1.0 - uHardness) + 1e-3;
-  float dark = 1.0 - smoothstep(0.5 - soft, 0.5 + soft, d);
-  c *= 1.0 - 0.3 * dark;
-#endif
-  fragColor = vec4(c, 1.0);
+  fragColor = vec4(PixelEffects(c, vUv), 1.0);
 }
 )";
 

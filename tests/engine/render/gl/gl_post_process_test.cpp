@@ -223,8 +223,9 @@ TEST_F(PostProcessTest, ScanLinesDarkenBandsOfRows) {
   EXPECT_EQ(renderer.stats().imageEffectPasses, 1);
 }
 
-// Passes write to the two targets in turn; whatever their count, the frame shows the last one, with
-// the effects in order: a blue grade after the lines, or the lines drawn in the grade's pass.
+// The first effect may ride in the post pass and the others write to the two targets in turn; whatever
+// their count, the frame shows the last one, with the effects in order: a blue grade after the lines,
+// or the lines drawn in the grade's pass.
 TEST_F(PostProcessTest, EffectChainsEndInTheShownFrame) {
   MaterialRef grade = Material::Create("Grade", "Hidden/Grade");
   grade->color = {0, 0, 1, 1};
@@ -235,16 +236,25 @@ TEST_F(PostProcessTest, EffectChainsEndInTheShownFrame) {
   MaterialRef lines = Material::Create("Scanlines", "Hidden/Scanlines");
   lines->SetFloat("_LineWidth", 2);
   lines->SetFloat("_Hardness", 0.9f);
+  // Sharpening reads the neighbours, so this grade cannot ride in the pass before it.
+  MaterialRef sharp = Material::Create("Sharp", "Hidden/Grade");
+  sharp->color = grade->color;
+  for (const char* p : {"_Contrast", "_Saturation", "_HueCos"}) sharp->SetFloat(p, 1);
+  sharp->SetFloat("_Brightness", 0.5f);
+  sharp->EnableKeyword("SHARPEN");
+  sharp->SetFloat("_CentralFactor", 1.4f);
+  sharp->SetFloat("_SideFactor", 0.1f);
   struct Case {
     std::vector<MaterialRef> effects;
-    int passes;
-  } cases[] = {{{grade, lines}, 1}, {{lines, grade}, 2}, {{lines, grade, lines}, 2}, {{lines, lines, grade}, 3}};
+    int steps;
+  } cases[] = {{{grade, lines}, 1},        {{lines, grade}, 2}, {{lines, grade, lines}, 2},
+               {{lines, lines, grade}, 3}, {{sharp, lines}, 1}, {{lines, sharp}, 2}};
   for (const Case& c : cases) {
     RenderFrame frame = RenderSystem::Get().BuildFrame();
     frame.cameras[0].imageEffects = c.effects;
     int before = renderer.stats().imageEffectPasses;
     Draw(frame);
-    EXPECT_EQ(renderer.stats().imageEffectPasses - before, c.passes);
+    EXPECT_EQ(renderer.stats().imageEffectPasses - before, c.steps);
     int lo = 255, hi = 0;
     for (int y = 40; y < 60; ++y) {
       Rgb p = At(width / 2, y);
