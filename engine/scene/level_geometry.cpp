@@ -315,7 +315,7 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
           // A basin sunk into the floor, lined with the wall material wherever it meets a cell that is
           // not the same pool.
           slabAt(-e.depth - slab, -e.depth, e.floor, "floor");
-          slabAt(out.height, out.height + slab, e.ceiling, "ceiling");
+          if (!e.open) slabAt(out.height, out.height + slab, e.ceiling, "ceiling");
           const float lining = 0.1f;
           for (size_t k = c; k < end; ++k) {
             float a0 = out.origin.x + static_cast<float>(k) * out.cell, a1 = a0 + out.cell;
