@@ -58,6 +58,7 @@ TEST(ClipCatalogTest, HasEveryNameScenesUse) {
                             "suburb_crickets"}) wanted.push_back(party);
   for (const char* home : {"child_giggle", "child_sob", "house_night", "house_slam", "tv_hiss", "reunion_music"})
     wanted.push_back(home);
+  for (const char* finale : {"computer_beep", "computer_tick", "computer_countdown", "book_take"}) wanted.push_back(finale);
   for (const std::string& name : wanted) EXPECT_NE(FindClipRecipe(name), nullptr) << name;
   std::set<std::string_view> seen;
   for (const ClipRecipe& r : ClipCatalog()) EXPECT_TRUE(seen.insert(r.name).second) << "twice: " << r.name;
