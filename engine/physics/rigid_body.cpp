@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
@@ -17,6 +19,16 @@ void RigidBody::Apply() {
   o.getCollisionShape()->calculateLocalInertia(desc_.mass, inertia);
   o.setMassProps(desc_.mass, inertia);
   o.updateInertiaTensor();
+  // A small thing falls farther in one step than it is thick and would pass through a floor:
+  // past that speed its fall is swept with a sphere that fits inside it.
+  btVector3 low, high;
+  o.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
+  btVector3 half = (high - low) * 0.5f;
+  btScalar thinnest = std::min(half.x(), std::min(half.y(), half.z()));
+  if (thinnest > 0) {
+    o.setCcdMotionThreshold(thinnest);
+    o.setCcdSweptSphereRadius(thinnest * 0.9f);
+  }
   if (desc_.useGravity) {
     o.setFlags(o.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     o.setGravity(ToBt(collider_.world_.Gravity()));

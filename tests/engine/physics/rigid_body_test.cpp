@@ -16,6 +16,20 @@ TEST_F(PhysicsTest, BodyFallsAndRestsOnFloor) {
   EXPECT_LT(ball->Velocity().Length(), 0.05f);
 }
 
+// A spoon-thin box falls farther in one step than it is thick; it still lands on a floor of
+// triangles instead of passing through (from table height and from much higher).
+TEST_F(PhysicsTest, AThinThingFallingFastLandsOnAMeshFloor) {
+  boxesAsMeshes = true;
+  Floor();
+  for (float height : {0.9f, 6.f}) {
+    ColliderHandle h = world.CreateCollider(ColliderDesc::Box({}, {0.05f, 0.03f, 0.3f}).At({0, height, 0}));
+    RigidBody* spoon = world.AttachRigidBody(h);
+    Steps(200);
+    EXPECT_NEAR(Get(h).Position().y, 0.015f, 0.02f) << "dropped from " << height;
+    world.RemoveCollider(spoon->GetCollider());
+  }
+}
+
 TEST_F(PhysicsTest, ExplosionPushesAwayAndUpWithFallOff) {
   Floor();
   RigidBody* near = DynamicSphere({2, 0.5f, 0});
