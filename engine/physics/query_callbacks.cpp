@@ -98,8 +98,8 @@ float RayCallback::Visit(const PhysicsCollider& c, float) {
   }
   MeshFrame frame(c);
   Vec3 from = frame.ToLocal(FromBt(from_));
-  MeshBvh::Hit h;
-  if (c.Mesh()->RayTree().Raycast(from, frame.ToLocal(FromBt(to_)) - from, float(Reach()), h))
+  MeshTree::Hit h;
+  if (c.Mesh()->Tree().Raycast(from, frame.ToLocal(FromBt(to_)) - from, float(Reach()), h))
     Offer({o, h.t, ToBt(frame.NormalToWorld(h.normal)), h.triangle,
            c.Mesh()->TextureCoordAt(h.triangle, h.point.x, h.point.y)});
   return float(Reach());
@@ -122,7 +122,7 @@ void SweepCallback::CastMeshes(const std::vector<PhysicsCollider*>& meshes) {
     MeshFrame frame(*c);
     if (!frame.Uniform() || !rules_.Accepts(o)) continue;
     Vec3 from = frame.ToLocal(FromBt(from_));
-    MeshBvh::Hit h;
+    MeshTree::Hit h;
     float radius = float(sphereRadius_) / frame.scale.x;
     if (c->Mesh()->Tree().SphereCast(from, frame.ToLocal(FromBt(to_)) - from, radius, float(Reach()), h))
       Offer(o, h.t, ToBt(frame.NormalToWorld(h.normal)), ToBt(frame.ToWorld(h.point)));

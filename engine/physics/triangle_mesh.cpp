@@ -53,7 +53,6 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::vector<Vec3> verti
   mesh->arrays_->addIndexedMesh(part, PHY_INTEGER);
   mesh->shape_ = std::make_unique<btBvhTriangleMeshShape>(mesh->arrays_.get(), true, true);
   mesh->tree_.Build(mesh->vertices_, mesh->indices_);
-  mesh->rayTree_.Build(mesh->vertices_, mesh->indices_);
   return mesh;
 }
 

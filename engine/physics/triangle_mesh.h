@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/physics/mesh_bvh.h"
-#include "engine/physics/mesh_ray_tree.h"
+#include "engine/physics/mesh_tree.h"
 
 class btTriangleIndexVertexArray;
 class btBvhTriangleMeshShape;
@@ -20,7 +19,7 @@ class TriangleMesh {
   // texture coordinates that are neither absent nor one per vertex, or more than kMaxTriangles.
   static std::shared_ptr<const TriangleMesh> Create(std::vector<Vec3> vertices, std::vector<uint32_t> indices,
                                                     std::vector<Vec2> textureCoords = {});
-  static constexpr int kMaxTriangles = MeshRayTree::kMaxTriangles;
+  static constexpr int kMaxTriangles = MeshTree::kMaxTriangles;
   ~TriangleMesh();
   TriangleMesh(const TriangleMesh&) = delete;
   TriangleMesh& operator=(const TriangleMesh&) = delete;
@@ -34,8 +33,7 @@ class TriangleMesh {
   // Texture coordinate inside a triangle from the barycentric weights of its second and third vertex.
   Vec2 TextureCoordAt(int triangle, float u, float w) const;
 
-  const MeshBvh& Tree() const { return tree_; }  // for sphere casts
-  const MeshRayTree& RayTree() const { return rayTree_; }
+  const MeshTree& Tree() const { return tree_; }  // for ray and sphere casts
   btBvhTriangleMeshShape* BulletShape() const { return shape_.get(); }
 
  private:
@@ -45,8 +43,7 @@ class TriangleMesh {
   std::vector<Vec2> textureCoords_;
   std::unique_ptr<btTriangleIndexVertexArray> arrays_;
   std::unique_ptr<btBvhTriangleMeshShape> shape_;
-  MeshBvh tree_;
-  MeshRayTree rayTree_;
+  MeshTree tree_;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/files/json.h"
-#include "engine/physics/mesh_bvh.h"
+#include "engine/physics/mesh_tree.h"
 #include "engine/scene/level_geometry.h"
 
 using namespace engine;
@@ -21,10 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const GeometryMesh& m : geometry.meshes) {
       for (const Vec3& v : m.vertices)
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) abort();
-      MeshBvh tree;
+      MeshTree tree;
       tree.Build(m.vertices, m.indices);
-      MeshBvh::Hit hit;
+      MeshTree::Hit hit;
       tree.Raycast({0, 1, 0}, {10, 0, 10}, 1, hit);
+      tree.SphereCast({0, 1, 0}, {10, 0, 10}, 0.3f, 1, hit);
     }
   }
   Log::ClearCapture();

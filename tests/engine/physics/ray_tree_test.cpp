@@ -1,4 +1,4 @@
-// The world's collider tree and the meshes' wide ray trees, checked against testing everything.
+// The world's collider tree and the meshes' triangle trees, checked against testing everything.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/physics/collider_tree.h"
+#include "engine/physics/mesh_tree.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace engine::testing {
@@ -260,8 +261,9 @@ TEST_F(RayCrossCheckTest, AgreesWithTestingEveryColliderWhileThingsMove) {
   EXPECT_GT(hits, 150);
 }
 
-// The wide tree against the binary one, which it replaces for rays.
-TEST(MeshRayTreeTest, AgreesWithTheBinaryTree) {
+// Rays and spheres through a soup of triangles find what casting at each triangle alone finds
+// nearest: the tree's culling and ordering never lose a nearer hit, for any radius.
+TEST(MeshTriangleTreeTest, CastsFindWhatTestingEachTriangleAloneFinds) {
   std::mt19937 rng(17);
   std::uniform_real_distribution<float> coord(-6, 6), small(-1, 1);
   std::vector<Vec3> v;
@@ -272,35 +274,49 @@ TEST(MeshRayTreeTest, AgreesWithTheBinaryTree) {
       v.push_back(p);
     }
   };
-  for (int t = 0; t < 1500; ++t) {
+  for (int t = 0; t < 800; ++t) {
     Vec3 c{coord(rng), coord(rng), coord(rng)};
     triangle(c, c + Vec3{small(rng), small(rng), small(rng)}, c + Vec3{small(rng), small(rng), small(rng)});
   }
   // A pile of the same triangle, whose centres no split can part, and a big flat floor.
   for (int t = 0; t < 40; ++t) triangle({1, 1, 1}, {2, 1, 1}, {1, 2, 1});
   triangle({-50, -7, -50}, {50, -7, -50}, {0, -7, 50});
-  MeshBvh binary;
-  MeshRayTree wide;
-  binary.Build(v, idx);
-  wide.Build(v, idx);
-  int hits = 0;
-  for (int i = 0; i < 3000; ++i) {
-    Vec3 from{coord(rng) * 3, coord(rng) * 3, coord(rng) * 3};
-    Vec3 delta = Vec3{coord(rng), coord(rng), coord(rng)} - from;
-    if (i % 4 == 1) delta.x = 0;
-    if (i % 4 == 2) delta = {0, -delta.Length(), 0};
-    float maxT = i % 3 ? 1.f : 0.5f;
-    MeshBvh::Hit a, b;
-    bool ha = binary.Raycast(from, delta, maxT, a), hb = wide.Raycast(from, delta, maxT, b);
-    ASSERT_EQ(ha, hb) << i;
-    if (!ha) continue;
-    ++hits;
-    EXPECT_EQ(a.t, b.t) << i;  // the same test on the same triangles
-    if (a.triangle != b.triangle) continue;  // a tie
-    EXPECT_EQ(a.point, b.point) << i;
-    EXPECT_EQ(a.normal, b.normal) << i;
+  MeshTree tree;
+  tree.Build(v, idx);
+  std::vector<MeshTree> alone(idx.size() / 3);
+  for (size_t t = 0; t < alone.size(); ++t)
+    alone[t].Build(v, {idx[3 * t], idx[3 * t + 1], idx[3 * t + 2]});
+  const float radii[] = {0.f, 0.05f, 0.4f, 2.f};  // 0: a ray
+  for (float radius : radii) {
+    SCOPED_TRACE(radius);
+    auto cast = [&](const MeshTree& m, Vec3 from, Vec3 delta, float maxT, MeshTree::Hit& h) {
+      return radius > 0 ? m.SphereCast(from, delta, radius, maxT, h) : m.Raycast(from, delta, maxT, h);
+    };
+    int hits = 0;
+    for (int i = 0; i < 400; ++i) {
+      Vec3 from{coord(rng) * 3, coord(rng) * 3, coord(rng) * 3};
+      Vec3 delta = Vec3{coord(rng), coord(rng), coord(rng)} - from;
+      if (i % 4 == 1) delta.x = 0;
+      if (i % 4 == 2) delta = {0, -delta.Length(), 0};
+      float maxT = i % 3 ? 1.f : 0.5f;
+      MeshTree::Hit nearest, h;
+      int which = -1;
+      for (size_t t = 0; t < alone.size(); ++t)
+        if (cast(alone[t], from, delta, maxT, h) && (which < 0 || h.t < nearest.t)) {
+          nearest = h;
+          which = static_cast<int>(t);
+        }
+      MeshTree::Hit got;
+      ASSERT_EQ(cast(tree, from, delta, maxT, got), which >= 0) << i;
+      if (which < 0) continue;
+      ++hits;
+      EXPECT_EQ(got.t, nearest.t) << i;  // the same test on the same corners
+      if (got.triangle != which) continue;  // a tie
+      EXPECT_EQ(got.point, nearest.point) << i;
+      EXPECT_EQ(got.normal, nearest.normal) << i;
+    }
+    EXPECT_GT(hits, 100);
   }
-  EXPECT_GT(hits, 1000);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/physics/mesh_ray_tree.h"
+#include "engine/physics/mesh_tree.h"
 
 #include <algorithm>
 #include <bit>
@@ -159,9 +159,10 @@ class BinaryBuilder {
 };
 
 // A cast prepared for slab tests against four boxes at once: t = plane * inverse - offset, with the
-// near plane of each axis picked by the direction's sign.
+// near plane of each axis picked by the direction's sign. A sphere's cast meets the boxes grown by
+// its radius: the near planes move towards the start by it, the far ones away.
 struct Slabs4 {
-  Slabs4(Vec3 origin, Vec3 delta) {
+  Slabs4(Vec3 origin, Vec3 delta, float grow) {
     // A zero component would give 0 * infinity; a tiny one gives huge but finite times.
     auto invert = [](float d) { return 1.f / (std::abs(d) < 1e-20f ? std::copysign(1e-20f, d) : d); };
     Vec3 inv{invert(delta.x), invert(delta.y), invert(delta.z)};
@@ -170,9 +171,11 @@ struct Slabs4 {
       inverse[a] = F4{i[a], i[a], i[a], i[a]};
       offset[a] = F4{o[a], o[a], o[a], o[a]};
       near[a] = i[a] < 0 ? 1 : 0;
+      const float g = near[a] ? grow : -grow;
+      nearShift[a] = F4{g, g, g, g};
     }
   }
-  F4 inverse[3], offset[3];
+  F4 inverse[3], offset[3], nearShift[3];
   int near[3];
 };
 
@@ -184,18 +187,95 @@ F4 Load(const float* p) {
 F4 Max(F4 a, F4 b) { return a > b ? a : b; }
 F4 Min(F4 a, F4 b) { return a < b ? a : b; }
 
+// The entry time: lower root of a t^2 + b t + c = 0, if within [0, maxT]. A lower root below zero means
+// the cast starts inside, which does not count.
+bool EntryRoot(float a, float b, float c, float maxT, float& root) {
+  if (std::abs(a) < 1e-12f) return false;
+  float d = b * b - 4 * a * c;
+  if (d < 0) return false;
+  float s = std::sqrt(d);
+  float r = std::min((-b - s) / (2 * a), (-b + s) / (2 * a));
+  if (r < 0 || r > maxT) return false;
+  root = r;
+  return true;
+}
+
+bool InsideTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c, Vec3 n) {
+  return Dot(Cross(b - a, p - a), n) >= 0 && Dot(Cross(c - b, p - b), n) >= 0 && Dot(Cross(a - c, p - c), n) >= 0;
+}
+
+// Fauerby's swept sphere against a triangle: the face first, then its edges and corners.
+bool SphereTriangle(Vec3 o, Vec3 v, float r, Vec3 a, Vec3 b, Vec3 c, float maxT, float& t, Vec3& point) {
+  Vec3 n = Cross(b - a, c - a);
+  float len = n.Length();
+  if (len < 1e-12f) return false;
+  n = n / len;
+  Vec3 winding = n;  // the inside test needs the normal that matches the corners' order
+  float dist = Dot(o - a, n);
+  if (dist < 0) {
+    n = -n;
+    dist = -dist;
+  }
+  if (dist < r) {
+    // Already touching the plane: skip if the sphere is in the triangle itself.
+    Vec3 onPlane = o - n * dist;
+    if (InsideTriangle(onPlane, a, b, c, winding)) return false;
+  }
+  float speed = Dot(v, n);
+  if (speed < 0 && dist >= r) {
+    float tf = (dist - r) / -speed;
+    if (tf > maxT) return false;
+    Vec3 p = o + v * tf - n * r;
+    if (InsideTriangle(p, a, b, c, winding)) {
+      t = tf;
+      point = p;
+      return true;
+    }
+  }
+  bool found = false;
+  float best = maxT, root;
+  float vv = Dot(v, v);
+  for (Vec3 p : {a, b, c}) {
+    Vec3 d = o - p;
+    if (EntryRoot(vv, 2 * Dot(v, d), Dot(d, d) - r * r, best, root)) {
+      best = root;
+      point = p;
+      found = true;
+    }
+  }
+  const Vec3 edges[3][2] = {{a, b}, {b, c}, {c, a}};
+  for (const auto& e : edges) {
+    Vec3 edge = e[1] - e[0], toStart = e[0] - o;
+    float ee = Dot(edge, edge), ev = Dot(edge, v), es = Dot(edge, toStart);
+    float qa = ee * -vv + ev * ev;
+    float qb = ee * (2 * Dot(v, toStart)) - 2 * ev * es;
+    float qc = ee * (r * r - Dot(toStart, toStart)) + es * es;
+    if (!EntryRoot(qa, qb, qc, best, root)) continue;
+    float f = (ev * root - es) / ee;
+    if (f < 0 || f > 1) continue;
+    best = root;
+    point = e[0] + edge * f;
+    found = true;
+  }
+  if (found) t = best;
+  return found;
+}
+
 }  // namespace
 
-void MeshRayTree::Build(const std::vector<Vec3>& vertices, const std::vector<uint32_t>& indices) {
+void MeshTree::Build(const std::vector<Vec3>& vertices, const std::vector<uint32_t>& indices) {
   nodes_.clear();
   triangles_.clear();
+  corners_.clear();
   BinaryBuilder builder(vertices, indices, order_);
   std::vector<BinaryNode> binary = builder.Run();
   triangles_.resize(order_.size());
+  corners_.resize(order_.size());
   for (size_t i = 0; i < order_.size(); ++i) {
     const uint32_t* t = &indices[3 * order_[i]];
     Vec3 a = vertices[t[0]];
     triangles_[i] = {a, vertices[t[1]] - a, vertices[t[2]] - a};
+    corners_[i] = {{a, vertices[t[1]], vertices[t[2]]}};
   }
   // Each wide node takes up to four descendants of a binary node, opening the largest inner one first.
   struct Job {
@@ -251,9 +331,10 @@ void MeshRayTree::Build(const std::vector<Vec3>& vertices, const std::vector<uin
   }
 }
 
-bool MeshRayTree::Raycast(Vec3 origin, Vec3 delta, float maxT, MeshBvh::Hit& hit) const {
+template <typename TestTriangle>
+bool MeshTree::Walk(Vec3 origin, Vec3 delta, float grow, float maxT, TestTriangle&& test) const {
   if (triangles_.empty()) return false;
-  Slabs4 slabs(origin, delta);
+  Slabs4 slabs(origin, delta, grow);
   float best = maxT;
   bool found = false;
   uint64_t stack[kMaxStack];
@@ -265,32 +346,19 @@ bool MeshRayTree::Raycast(Vec3 origin, Vec3 delta, float maxT, MeshBvh::Hit& hit
     uint32_t code = uint32_t(e);
     if (code & kLeaf) {
       uint32_t first = (code & ~kLeaf) >> kCountBits, last = first + (code & ((1u << kCountBits) - 1));
-      for (uint32_t i = first; i <= last; ++i) {
-        const Triangle& tri = triangles_[i];
-        Vec3 p = Cross(delta, tri.e2);
-        float det = Dot(tri.e1, p);
-        if (std::abs(det) < 1e-20f) continue;
-        float inv = 1.f / det;
-        Vec3 s = origin - tri.a;
-        float u = Dot(s, p) * inv;
-        if (u < -1e-6f || u > 1 + 1e-6f) continue;
-        Vec3 q = Cross(s, tri.e1);
-        float w = Dot(delta, q) * inv;
-        if (w < -1e-6f || u + w > 1 + 1e-6f) continue;
-        float t = Dot(tri.e2, q) * inv;
-        if (t < 0 || t > best) continue;
-        best = t;
-        Vec3 n = Cross(tri.e1, tri.e2).Normalized();
-        hit = {t, int(order_[i]), {u, w, 0}, Dot(n, delta) > 0 ? -n : n};
-        found = true;
-      }
+      for (uint32_t i = first; i <= last; ++i) found |= test(i, best);
       continue;
     }
     const Node& node = nodes_[code];
     F4 enter = F4{0, 0, 0, 0}, leave = F4{best, best, best, best};
     for (int a = 0; a < 3; ++a) {
-      enter = Max(enter, Load(node.bounds[slabs.near[a]][a]) * slabs.inverse[a] - slabs.offset[a]);
-      leave = Min(leave, Load(node.bounds[1 - slabs.near[a]][a]) * slabs.inverse[a] - slabs.offset[a]);
+      F4 nearPlane = Load(node.bounds[slabs.near[a]][a]), farPlane = Load(node.bounds[1 - slabs.near[a]][a]);
+      if (grow != 0) {
+        nearPlane += slabs.nearShift[a];
+        farPlane -= slabs.nearShift[a];
+      }
+      enter = Max(enter, nearPlane * slabs.inverse[a] - slabs.offset[a]);
+      leave = Min(leave, farPlane * slabs.inverse[a] - slabs.offset[a]);
     }
     I4 entered = enter <= leave;
     // Gathered onto the stack without branches and ordered there farthest first, so the nearest child
@@ -317,6 +385,40 @@ bool MeshRayTree::Raycast(Vec3 origin, Vec3 delta, float maxT, MeshBvh::Hit& hit
     top += count;
   }
   return found;
+}
+
+bool MeshTree::Raycast(Vec3 origin, Vec3 delta, float maxT, Hit& hit) const {
+  return Walk(origin, delta, 0.f, maxT, [&](uint32_t i, float& best) {
+    const Triangle& tri = triangles_[i];
+    Vec3 p = Cross(delta, tri.e2);
+    float det = Dot(tri.e1, p);
+    if (std::abs(det) < 1e-20f) return false;
+    float inv = 1.f / det;
+    Vec3 s = origin - tri.a;
+    float u = Dot(s, p) * inv;
+    if (u < -1e-6f || u > 1 + 1e-6f) return false;
+    Vec3 q = Cross(s, tri.e1);
+    float w = Dot(delta, q) * inv;
+    if (w < -1e-6f || u + w > 1 + 1e-6f) return false;
+    float t = Dot(tri.e2, q) * inv;
+    if (t < 0 || t > best) return false;
+    best = t;
+    Vec3 n = Cross(tri.e1, tri.e2).Normalized();
+    hit = {t, int(order_[i]), {u, w, 0}, Dot(n, delta) > 0 ? -n : n};
+    return true;
+  });
+}
+
+bool MeshTree::SphereCast(Vec3 origin, Vec3 delta, float radius, float maxT, Hit& hit) const {
+  return Walk(origin, delta, radius, maxT, [&](uint32_t i, float& best) {
+    const Corners& c = corners_[i];
+    float t;
+    Vec3 point;
+    if (!SphereTriangle(origin, delta, radius, c.p[0], c.p[1], c.p[2], best, t, point)) return false;
+    best = t;
+    hit = {t, int(order_[i]), point, ((origin + delta * t) - point).Normalized()};
+    return true;
+  });
 }
 
 }  // namespace engine
