@@ -34,7 +34,7 @@ PixelImage MakeHomeWallpaper(uint32_t seed, int size) {
   return Paint(size, size, [&](float u, float v) {
     float gu = u * cells, gv = v * cells;
     int cx = static_cast<int>(gu);
-    gv += (cx % 2) * 0.5f;
+    gv += static_cast<float>(cx % 2) * 0.5f;
     int cy = static_cast<int>(gv) % cells;
     float fx = gu - static_cast<float>(cx), fy = gv - std::floor(gv);
     bool flipped = HashUnit(seed ^ 0x51u, cx, cy) > 0.97f;
