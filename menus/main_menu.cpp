@@ -11,6 +11,7 @@
 #include "engine/store/cloud_save_store.h"
 #include "engine/store/preference_store.h"
 #include "levels/level_catalogue.h"
+#include "localization/localization_controller.h"
 
 MURK_REGISTER(MainMenu)
 
@@ -95,6 +96,14 @@ void MainMenu::Awake() {
   UpdateGameInfo();
 }
 
+std::string MainMenu::Shown(const std::string& text) {
+  size_t slash = text.find('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 == text.size() || text.find(' ') != std::string::npos)
+    return text;
+  std::string translated = LocalizationController::TextAt(text);
+  return translated.empty() ? text : translated;
+}
+
 LevelSetup* MainMenu::SelectedLevel() {
   return levelID >= 0 && levelID < static_cast<int32_t>(m_levels.size()) ? &m_levels[static_cast<size_t>(levelID)]
                                                                           : nullptr;
@@ -106,16 +115,16 @@ EnemySetup* MainMenu::SelectedEnemy() {
 
 void MainMenu::ShowLevel() {
   if (LevelSetup* level = SelectedLevel()) {
-    SetText(m_levelNameText, level->name);
-    SetText(m_levelDescriptionText, level->m_description);
+    SetText(m_levelNameText, Shown(level->name));
+    SetText(m_levelDescriptionText, Shown(level->m_description));
     SetShown(level->m_levelShowObject, true);
   }
 }
 
 void MainMenu::ShowEnemy() {
   if (EnemySetup* e = SelectedEnemy()) {
-    SetText(m_enemyNameText, e->name);
-    SetText(m_enemyDescriptionText, e->m_description);
+    SetText(m_enemyNameText, Shown(e->name));
+    SetText(m_enemyDescriptionText, Shown(e->m_description));
     for (auto& shown : e->m_enemyShowObjects) SetShown(shown, true);
   }
 }
@@ -123,13 +132,14 @@ void MainMenu::ShowEnemy() {
 void MainMenu::ShowDifficulty() {
   if (difficultID >= 0 && difficultID < static_cast<int32_t>(m_difficults.size())) {
     const DifficultSetup& d = m_difficults[static_cast<size_t>(difficultID)];
-    SetText(m_difficultNameText, d.name);
-    SetText(m_difficultDescriptionText, d.m_description);
+    SetText(m_difficultNameText, Shown(d.name));
+    SetText(m_difficultDescriptionText, Shown(d.m_description));
   }
 }
 
 void MainMenu::UpdateGameInfo() {
   SetText(m_xp_text, std::to_string(m_XP) + " XP");
+  for (auto& label : xpLabels) SetText(label, std::to_string(m_XP) + " XP");
   if (LevelSetup* level = SelectedLevel()) {
     RefreshLock(LevelLockKey(*level), level->m_lockByDefault, level->m_lockState, m_selectedLevelIsLocked,
                 m_buyLevelIconGO);

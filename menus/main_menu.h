@@ -49,6 +49,8 @@ class MainMenu : public engine::Component {
   MURK_FIELD(engine::Ref<engine::Text>, m_difficultDescriptionText);
   // Says why a start was refused (a level this build lacks).
   MURK_FIELD(engine::Ref<engine::Text>, messageText);
+  // More places that show the XP total (the chooser's own line).
+  MURK_FIELD(std::vector<engine::Ref<engine::Text>>, xpLabels);
 
   static inline int32_t m_XP = 0;
 
@@ -76,6 +78,9 @@ class MainMenu : public engine::Component {
   void UpdateGameInfo();
   MURK_OP(UpdateGameInfo)
 
+  // An entry's name or description: a "Section/Key" of the text tables is read in the current
+  // language; any other text is shown as it is.
+  static std::string Shown(const std::string& text);
   static std::string LevelLockKey(const LevelSetup& level) { return level.m_sceneName + "LockState"; }
   static std::string EnemyLockKey(const EnemySetup& e) { return "Enemy" + std::to_string(e.m_enemyModeId) + "LockState"; }
 

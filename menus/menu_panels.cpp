@@ -8,6 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/toggle.h"
 #include "menus/key_bind_button.h"
 
 MURK_REGISTER(MenuPanels)
@@ -23,8 +24,15 @@ void ForEachInside(GameObject* go, const std::function<void(GameObject*)>& fn) {
 
 void MenuPanels::FadePanel(GameObject* panel, float from, float to, float seconds) {
   if (!panel) return;
+  // A switch shows its state by its check mark's opacity: that one is the switch's own.
+  std::vector<const engine::Graphic*> checkMarks;
+  ForEachInside(panel, [&](GameObject* go) {
+    for (engine::Toggle* t : go->GetComponents<engine::Toggle>())
+      if (const engine::Graphic* mark = t->graphic.Get()) checkMarks.push_back(mark);
+  });
   ForEachInside(panel, [&](GameObject* go) {
     for (engine::Graphic* g : go->GetComponents<engine::Graphic>()) {
+      if (std::find(checkMarks.begin(), checkMarks.end(), g) != checkMarks.end()) continue;
       g->opacity = from;
       g->CrossFadeAlpha(to, seconds, true);
     }
@@ -47,7 +55,7 @@ void MenuPanels::SelectFirst(GameObject* panel) {
 
 GameObject* MenuPanels::Front() const {
   for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
-    if (GameObject* go = it->Get()) return go;
+    if (GameObject* go = it->panel.Get()) return go;
   return nullptr;
 }
 
@@ -55,11 +63,13 @@ void MenuPanels::Start() {
   if (GameObject* home = homePanel.Get(); home && home->activeSelf()) SelectFirst(home);
 }
 
-void MenuPanels::Show(GameObject* panel) {
+void MenuPanels::Show(GameObject* panel, GameObject* select) {
   StopCoroutine("Hide:" + panel->name);
   panel->SetActive(true);
   FadePanel(panel, 0, 1, fadeTime);
-  SelectFirst(panel);
+  engine::EventSystem* events = engine::EventSystem::current();
+  if (select && select->activeInHierarchy() && events) events->SetSelectedGameObject(select);
+  else SelectFirst(panel);
 }
 
 void MenuPanels::Hide(GameObject* panel) {
@@ -79,22 +89,25 @@ void MenuPanels::Open(GameObject* panel) {
   if (!panel || panel == Front()) return;
   GameObject* behind = Front();
   if (!behind) behind = homePanel.Get();
+  engine::EventSystem* events = engine::EventSystem::current();
+  GameObject* from = events ? events->selected() : nullptr;
   // A panel opened again from deeper in comes to the front once, not twice.
-  stack_.erase(std::remove_if(stack_.begin(), stack_.end(), [&](auto& r) { return r.Get() == panel || !r; }),
+  stack_.erase(std::remove_if(stack_.begin(), stack_.end(), [&](auto& o) { return o.panel.Get() == panel || !o.panel; }),
                stack_.end());
   if (behind && behind->activeSelf()) Hide(behind);
-  stack_.push_back(panel);
-  Show(panel);
+  stack_.push_back({panel, from});
+  Show(panel, nullptr);
 }
 
 void MenuPanels::Close() {
   GameObject* front = Front();
   if (!front) return;
+  GameObject* from = stack_.back().openedFrom.Get();
   stack_.pop_back();
   Hide(front);
   GameObject* under = Front();
   if (!under) under = homePanel.Get();
-  if (under) Show(under);
+  if (under) Show(under, from);
 }
 
 void MenuPanels::CloseAll() {

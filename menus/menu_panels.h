@@ -1,7 +1,8 @@
 #pragma once
 // The menu's panels, one shown at a time over the start window: opening one fades the one in
 // front out and the new one in, selects its first control for the keys and a pad, and Cancel
-// (Escape, a pad's B) or Back closes it again, back to the one before.
+// (Escape, a pad's B) or Back closes it again, back to the one before and the control that
+// opened it.
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -34,8 +35,12 @@ class MenuPanels : public engine::Component {
   void Update() override;
 
  private:
-  void Show(engine::GameObject* panel);
+  void Show(engine::GameObject* panel, engine::GameObject* select);
   void Hide(engine::GameObject* panel);
   engine::Task HideAfterFade(engine::Ref<engine::GameObject> panel, float seconds);
-  std::vector<engine::Ref<engine::GameObject>> stack_;
+  struct Opened {
+    engine::Ref<engine::GameObject> panel;
+    engine::Ref<engine::GameObject> openedFrom;  // selected again when the panel closes
+  };
+  std::vector<Opened> stack_;
 };

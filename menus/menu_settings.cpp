@@ -76,6 +76,15 @@ void MenuSettings::Show() {
   }
 }
 
+void MenuSettings::ApplySettings() {
+  if (engine::Slider* s = brightnessSlider.Get(); s && s->value != DisplaySettings::brightness()) SetBrightness(s->value);
+  if (engine::Toggle* t = invertToggle.Get()) SetInvertLook(t->isOn);
+  if (engine::Toggle* t = captionsToggle.Get()) SetCaptions(t->isOn);
+  // Only a real change of the switch touches the window.
+  if (engine::Toggle* t = fullscreenToggle.Get(); t && t->isOn != DisplaySettings::Current().fullscreen)
+    SetFullscreen(t->isOn);
+}
+
 void MenuSettings::SetBrightness(float value) {
   DisplaySettings::SetBrightness(value);
   PreferenceStore::SetFloat("Brightness", DisplaySettings::brightness());

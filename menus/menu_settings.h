@@ -41,6 +41,9 @@ class MenuSettings : public engine::Component {
   MURK_FIELD(engine::Ref<engine::GameObject>, graphicsPanel);
   MURK_FIELD(engine::Ref<MenuPanels>, panels);
 
+  // The controls' own values, stored: the brightness slider and the three switches.
+  void ApplySettings();
+  MURK_OP(ApplySettings)
   void SetBrightness(float value);
   MURK_OP(SetBrightness)
   void SetInvertLook(bool on);

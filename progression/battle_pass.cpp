@@ -64,6 +64,8 @@ void BattlePass::UpdateSlider() {
   battlePassLevel = PreferenceStore::GetInt("BattlePassLevel", 0);
   if (engine::Slider* s = progressSlider.Get())
     s->SetValueWithoutNotify(static_cast<float>(battlePassLevel) / static_cast<float>(kSteps));
+  for (size_t i = 0; i < claimedMarks.size(); ++i)
+    if (engine::GameObject* mark = claimedMarks[i].Get()) mark->SetActive(static_cast<int32_t>(i) < battlePassLevel);
 }
 
 BattlePass::Reward BattlePass::RewardFor(int step) const {

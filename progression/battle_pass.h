@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/device/device_clock.h"
 #include "engine/scene/component.h"
@@ -24,6 +25,8 @@ class BattlePass : public engine::Component {
   MURK_FIELD(int32_t, battlePassLevel) = 0;
   MURK_FIELD(int32_t, initialGoldReward) = 25;
   MURK_FIELD(int32_t, initialGemReward) = 12;
+  // One mark per step, shown once that step was claimed in this window (may be empty).
+  MURK_FIELD(std::vector<engine::Ref<engine::GameObject>>, claimedMarks);
 
   // The claim button: a rewarded video, and the next step when it was watched to the end.
   void RewardBattlePass();
