@@ -65,13 +65,18 @@ void MenuSettings::Start() {
   Show();
 }
 
+void MenuSettings::Update() {
+  if (engine::QualitySettings::GetQualityLevel() != shownQuality_) Show();
+}
+
 void MenuSettings::Show() {
   WindowSize size = kWindowSizes[StoredWindowSize()];
   if (engine::Text* t = windowSizeText.Get()) t->SetText(std::to_string(size.width) + " x " + std::to_string(size.height));
   if (engine::Text* t = languageText.Get()) t->SetText(std::string(kLanguageNames[CurrentLanguage()]));
   if (engine::Text* t = graphicsText.Get()) {
     const auto& names = engine::QualitySettings::names();
-    int level = std::clamp(engine::QualitySettings::GetQualityLevel(), 0, static_cast<int>(names.size()) - 1);
+    shownQuality_ = engine::QualitySettings::GetQualityLevel();
+    int level = std::clamp(shownQuality_, 0, static_cast<int>(names.size()) - 1);
     t->SetText(names[static_cast<size_t>(level)]);
   }
 }

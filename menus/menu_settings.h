@@ -71,8 +71,11 @@ class MenuSettings : public engine::Component {
   static size_t CurrentLanguage();
 
   void Start() override;
+  // The graphics level may change in its own panel: its name on the entry follows.
+  void Update() override;
 
  private:
   void Show();
   static void Save();
+  int shownQuality_ = -1;
 };
