@@ -73,6 +73,7 @@ TEST_F(FinalLevelTest, TheRightHoleEndsTheGameThroughTheWhite) {
   EXPECT_FALSE(Body()->enabled()) << "the falling player is held";
   engine::Image* panel = player->levelPanel.Get();
   ASSERT_NE(panel, nullptr);
+  engine::DontDestroyOnLoad(panel->gameObject());  // the curtain lives on the surviving HUD in the game
   EXPECT_TRUE(panel->gameObject()->activeSelf());
   EXPECT_EQ(panel->color, engine::Color::White());
   Seconds(7.9f);
