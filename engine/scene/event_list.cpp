@@ -29,8 +29,10 @@ bool CallOperation(Component* c, std::string_view operation, const OpArg& arg, b
 }
 
 void EventList::Invoke() const {
-  // A call may change this list (a listener that removes listeners): run a copy.
+  // A call may change this list (a listener that removes listeners), or destroy its owner (a
+  // button that loads another scene): run copies, and read nothing of this list after the first call.
   std::vector<EventCall> copy = calls;
+  auto listeners = listeners_;
   for (const EventCall& call : copy) {
     GameObject* go = call.target.Get();
     if (!go) {
@@ -58,7 +60,6 @@ void EventList::Invoke() const {
     }
     if (!CallOperation(c, call.operation, arg, call.hasArg, nullptr, err)) Log::Error("Event call failed: {}", err);
   }
-  auto listeners = listeners_;
   for (auto& fn : listeners) fn();
 }
 
