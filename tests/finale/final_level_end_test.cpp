@@ -79,9 +79,8 @@ TEST_F(FinalLevelTest, TheRightHoleEndsTheGameThroughTheWhite) {
   Seconds(7.9f);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Player Test");
   Seconds(0.5f);
+  // This room's player went with the room; the game's own survives (scenario final_level_holes).
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "ENDGAME");
-  EXPECT_TRUE(Body()->enabled());
-  EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
 TEST_F(FinalLevelTest, AWrongHoleThrowsThePlayerBackUnfinished) {
