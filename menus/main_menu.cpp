@@ -242,8 +242,15 @@ void MainMenu::StartGame() {
   PreferenceStore::Save();
   engine::CloudSaveStore::Save();
   starting_ = true;
-  // The house has no loading scene of its own: it is loaded directly.
-  engine::SceneManager::LoadScene(scene == kPrologueScene ? scene : m_loadingSceneName);
+  // The house has no loading scene of its own: it is loaded directly. The load is polled over
+  // the next frames: the menu (and the button that called this) must outlive the call.
+  StartCoroutine(LoadAsync(scene == kPrologueScene ? scene : m_loadingSceneName), "LoadAsync");
+}
+
+engine::Task MainMenu::LoadAsync(std::string scene) {
+  auto op = engine::SceneManager::LoadSceneAsync(scene);
+  while (!op->isDone) co_await engine::NextFrame();
+  starting_ = false;  // only reached when the load failed: the menu stays usable
 }
 
 void MainMenu::CloseSummary() {

@@ -90,6 +90,7 @@ class MainMenu : public engine::Component {
   void ShowLevel();
   void ShowEnemy();
   void ShowDifficulty();
+  engine::Task LoadAsync(std::string scene);
   LevelSetup* SelectedLevel();
   EnemySetup* SelectedEnemy();
   bool starting_ = false;

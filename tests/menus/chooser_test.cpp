@@ -183,7 +183,7 @@ TEST_F(ChooserTest, StartStoresTheChoiceAndGoesThroughTheLoadingScene) {
   m->ChangeDifficulty(1);
   m->ChangeDifficulty(1);
   m->StartGame();
-  Frames(2);
+  Frames(4);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadingScene_N");
   EXPECT_EQ(PreferenceStore::GetString("GameLevel"), "Level 2");
   EXPECT_EQ(PreferenceStore::GetString("LevelLoad"), "Level 2");
@@ -195,7 +195,7 @@ TEST_F(ChooserTest, StartStoresTheChoiceAndGoesThroughTheLoadingScene) {
 TEST_F(ChooserTest, TheHouseIsLoadedDirectly) {
   MainMenu* m = Menu(0);
   m->StartGame();
-  Frames(2);
+  Frames(4);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Underhalls_HOUSE");
 }
 
