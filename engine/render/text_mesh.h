@@ -22,6 +22,8 @@ class TextMesh : public Component {
   MURK_FIELD(TextMeshAnchor, anchor) = TextMeshAnchor::UpperLeft;
   MURK_FIELD(TextMeshAlignment, alignment) = TextMeshAlignment::Left;
   MURK_FIELD(bool, richText) = true;
+  // In world units: a line longer than this breaks at its spaces (0: lines break only at newlines).
+  MURK_FIELD(float, wrapWidth) = 0;
 
   void OnEnable() override;
   void OnDisable() override;

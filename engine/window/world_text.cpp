@@ -1,5 +1,6 @@
 #include "engine/window/world_text.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/render/text_mesh.h"
@@ -15,8 +16,16 @@ TextRasterizer WorldTextRasterizer(FontSet& fonts) {
     block.pixelSize = pixelSize;
     block.pixelsPerUnit = static_cast<float>(pixelSize) / static_cast<float>(t.fontSize > 0 ? t.fontSize : kTextMeshDefaultFontSize);
     block.richText = t.richText;
-    // Lines break only where the text breaks them.
-    block.rect = {0, 0, static_cast<float>(TextRenderer::kMaxSide), static_cast<float>(TextRenderer::kMaxSide)};
+    // Lines break where the text breaks them and, with a wrap width, where they grow wider than it.
+    float side = static_cast<float>(TextRenderer::kMaxSide);
+    float width = side;
+    if (t.wrapWidth > 0 && t.characterSize > 0) {
+      float unitsPerRasterPixel = kTextMeshUnitsPerPixel * t.characterSize *
+                                  static_cast<float>(t.fontSize > 0 ? t.fontSize : kTextMeshDefaultFontSize) /
+                                  static_cast<float>(pixelSize);
+      width = std::clamp(t.wrapWidth / unitsPerRasterPixel, 1.f, side);
+    }
+    block.rect = {0, 0, width, side};
     block.alignment = t.alignment == TextMeshAlignment::Center  ? Text::Anchor::UpperCenter
                       : t.alignment == TextMeshAlignment::Right ? Text::Anchor::UpperRight
                                                                 : Text::Anchor::UpperLeft;

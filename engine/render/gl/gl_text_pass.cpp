@@ -44,7 +44,7 @@ std::string KeyOf(const TextMesh& t, int pixelSize) {
   Color c = t.color;
   return t.text + '\x1f' + std::to_string(pixelSize) + '\x1f' + std::to_string(static_cast<int>(t.alignment)) +
          '\x1f' + (t.richText ? "r" : "p") + '\x1f' + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' +
-         std::to_string(c.b);
+         std::to_string(c.b) + '\x1f' + std::to_string(t.wrapWidth) + '\x1f' + std::to_string(t.characterSize);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // a texture made once per text and again only when the text changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/text_mesh.h"
 #include "engine/ui/draw/font_set.h"
 #include "engine/window/world_text.h"
@@ -35,6 +37,17 @@ class WorldTextTest : public GlSceneTest {
     for (int y = 0; y < height; ++y)
       for (int x = x0; x < x1; ++x) n += At(x, y).r > 60;
     return n;
+  }
+  // Leftmost and rightmost lit columns, top and bottom lit rows.
+  struct Extent {
+    int x0 = 1 << 20, x1 = -1, y0 = 1 << 20, y1 = -1;
+  };
+  Extent LitExtent() const {
+    Extent e;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (At(x, y).r > 60) e = {std::min(e.x0, x), std::max(e.x1, x), std::min(e.y0, y), std::max(e.y1, y)};
+    return e;
   }
   FontSet fonts;
   GameObject* sign = nullptr;
@@ -73,6 +86,22 @@ TEST_F(WorldTextTest, TextureIsRemadeOnlyWhenTheTextChanges) {
   Draw();
   EXPECT_EQ(renderer.stats().textUploads, made + 1);
   EXPECT_GT(Lit(0, width), before) << "the longer text covers more";
+}
+
+TEST_F(WorldTextTest, AWrapWidthBreaksALongLineAtItsSpaces) {
+  text->text = "FIND ALL OF THEM";
+  text->characterSize = 0.05f;
+  Draw();
+  Extent one = LitExtent();
+  int uploads = renderer.stats().textUploads;
+  text->wrapWidth = 1.2f;  // about a word's width at this size
+  Draw();
+  Extent wrapped = LitExtent();
+  EXPECT_EQ(renderer.stats().textUploads, uploads + 1) << "a new wrap width makes new glyphs";
+  ASSERT_GE(one.x1, 0);
+  ASSERT_GE(wrapped.x1, 0);
+  EXPECT_LT(wrapped.x1 - wrapped.x0, (one.x1 - one.x0) * 2 / 3) << "narrower than the one long line";
+  EXPECT_GT(wrapped.y1 - wrapped.y0, (one.y1 - one.y0) * 2) << "and taller: it runs on several lines";
 }
 
 TEST_F(WorldTextTest, HiddenBehindAWallAndGoneWhenSwitchedOff) {
