@@ -181,6 +181,11 @@ void GameControll::ShowTip(int itemId, int type) {
   if (tipHide_.IsRunning()) StopCoroutine(tipHide_);
   engine::Text* tip = m_TipText.Require("m_TipText");
   if (!tip) return;
+  if (tipToShow.empty()) {  // a level without a tip shows no empty box
+    tip->text.clear();
+    tip->gameObject()->SetActive(false);
+    return;
+  }
   tip->gameObject()->SetActive(true);
   tip->text = tipToShow;
   tipHide_ = StartCoroutine(WaitForTip(), "WaitForTip");

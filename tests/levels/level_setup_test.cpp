@@ -42,6 +42,12 @@ TEST(LevelSetupTest, EveryLevelSceneSetsUpTheSurvivingController) {
     EXPECT_TRUE(controller->value("survivorTakesOverrides", false))
         << name << ": the controller entry needs \"survivorTakesOverrides\": true";
     EXPECT_TRUE(levelManager) << name << ": the scene needs an object with a LevelManager";
+    // The opening plays the survivor's tip: a level that names none would replay the last level's.
+    const Json overrides = controller->value("overrides", Json::object());
+    if (overrides.value("AnimationPlayer.playAutomatically", false)) {
+      EXPECT_TRUE(overrides.contains("GameControll.tipToShow"))
+          << name << ": the opening plays a tip, so the entry must name one (\"\" for none)";
+    }
   }
   EXPECT_GE(levels, 2) << "no level scenes found";
 }
