@@ -7,6 +7,7 @@
 #include "engine/scene/reflection_codecs.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/cloud_save_store.h"
+#include "engine/store/preference_store.h"
 #include "engine/base/random.h"
 #include "levels/level_catalogue.h"
 #include "levels/loading_curtain.h"
@@ -47,9 +48,13 @@ bool GoToLevel::Refuse(const std::string& destination) {
   return false;
 }
 
-void GoToLevel::Leave(const std::string& caption) {
+void GoToLevel::Leave(const std::string& destination, const std::string& caption) {
+  if (sceneN) {
+    engine::PreferenceStore::SetString("LevelLoad", destination);
+    engine::PreferenceStore::Save();
+  }
   ShowLoadingCurtain(player.Require("GoToLevel.player"), caption);
-  engine::SceneManager::LoadScene("LoadingScene");
+  engine::SceneManager::LoadScene(sceneN ? "LoadingScene_N" : "LoadingScene");
 }
 
 bool GoToLevel::EnterDoor() {
@@ -58,7 +63,7 @@ bool GoToLevel::EnterDoor() {
   SendLevelEvent(levelToGo);
   if (GameObject* gc = gameControlVar.Require("GoToLevel.gameControlVar"))
     if (auto* c = gc->GetComponent<GameControll>()) c->loadLevel = levelToGo;
-  Leave(levelToGo);
+  Leave(levelToGo, levelToGo);
   return true;
 }
 
@@ -76,5 +81,5 @@ void GoToLevel::EscapeLevelFun() {
   GameObject* p = player.Get();
   PlayerController* pc = p ? p->GetComponent<PlayerController>() : nullptr;
   engine::Text* text = pc ? pc->levelText.Get() : nullptr;
-  Leave(text ? text->text : std::string());
+  Leave(to, text ? text->text : std::string());
 }

@@ -5,11 +5,14 @@
 
 #include "engine/base/log.h"
 #include "engine/store/cloud_save_store.h"
+#include "engine/store/preference_store.h"
 #include "levels/level_catalogue.h"
 #include "tests/levels/levels_fixture.h"
 
 namespace murk::testing {
 namespace {
+
+using engine::PreferenceStore;
 
 struct DoorCase {
   const char* name;
@@ -45,6 +48,29 @@ INSTANTIATE_TEST_SUITE_P(
                       DoorCase{"TrueEnd", "Level 9223372036854775807", "LastLevel", false},
                       DoorCase{"Hub", "THE HUB", nullptr, false}, DoorCase{"NoLevel", "Somewhere", nullptr, false}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A door through "LoadingScene_N" hands its destination over as "LevelLoad", whatever an earlier
+// choice left there, and the player arrives in it (and the escape of Level Fun does the same).
+TEST_F(LevelsFixture, ADoorThroughTheStoredLevelLoadingSceneStoresItsDestination) {
+  PreferenceStore::SetString("LevelLoad", "Level 2");
+  LoadStart("Level 0");
+  Door()->sceneN = true;
+  ASSERT_TRUE(Door()->EnterDoor());
+  EXPECT_EQ(PreferenceStore::GetString("LevelLoad"), "Level 0");
+  EXPECT_EQ(Caption(), "Level 0");
+  Frames(1);
+  EXPECT_EQ(Scene(), "LoadingScene_N");
+  ASSERT_TRUE(RunUntilSceneChanges(10));
+  EXPECT_EQ(Scene(), "Level 0");
+
+  engine::World::Get().Reset();
+  LoadStart("Level Fun");
+  Door()->sceneN = true;
+  Door()->EscapeLevelFun();
+  EXPECT_EQ(PreferenceStore::GetString("LevelLoad"), Controller()->loadLevel);
+  Frames(1);
+  EXPECT_EQ(Scene(), "LoadingScene_N");
+}
 
 // A destination this build has no scene for (a level not built yet, a typo in scene data, the
 // loading scene itself): nothing is stored, the player stays in play and the tip says why.

@@ -94,7 +94,8 @@ bool HasWord(const std::string& s) {
 }
 
 bool IsLocalizer(const std::string& type) {
-  return type == "Localization_Text_2Values" || type == "Localization_Text_3Values" || type == "SingleTextTranslate";
+  return type == "Localization_Text_2Values" || type == "Localization_Text_3Values" || type == "SingleTextTranslate" ||
+         type == "ControlsText";
 }
 
 // Walks the objects of a scene or template file; fn(object, its components).
@@ -135,6 +136,17 @@ TEST(TextTablesTest, EveryTextTheContentShowsComesFromATable) {
           std::string path = c.value("value01", "") + "/" + c.value("value02", "");
           if (type == "Localization_Text_3Values") path += "/" + c.value("value03", "");
           EXPECT_TRUE(english.contains(path)) << rel << ": " << o.value("name", "?") << " names " << path;
+          ++localized;
+        }
+        if (type == "ControlsText") {
+          // Both wordings exist, and the desktop one names each bound key it is given, no more.
+          std::string section = c.value("section", "Tutorial");
+          EXPECT_TRUE(english.contains(section + "/" + c.value("touchKey", ""))) << rel << ": " << o.value("name", "?");
+          std::string desktop = section + "/" + c.value("desktopKey", "");
+          ASSERT_TRUE(english.contains(desktop)) << rel << ": " << o.value("name", "?") << " names " << desktop;
+          std::set<std::string> marks;
+          for (size_t i = 0; i < c.value("actions", json::array()).size(); ++i) marks.insert("{" + std::to_string(i) + "}");
+          EXPECT_EQ(Placeholders(english[desktop]), marks) << rel << ": " << desktop;
           ++localized;
         }
         hasLocalizer |= IsLocalizer(type);
