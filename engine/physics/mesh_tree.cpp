@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/physics/closest_point.h"
 #include "engine/physics/physics_types.h"
 
 namespace engine {
@@ -419,6 +420,40 @@ bool MeshTree::SphereCast(Vec3 origin, Vec3 delta, float radius, float maxT, Hit
     hit = {t, int(order_[i]), point, ((origin + delta * t) - point).Normalized()};
     return true;
   });
+}
+
+bool MeshTree::TouchesSphere(Vec3 centre, float radius) const {
+  if (triangles_.empty() || !(radius > 0)) return false;
+  const float rr = radius * radius;
+  const F4 c[3] = {F4{centre.x, centre.x, centre.x, centre.x}, F4{centre.y, centre.y, centre.y, centre.y},
+                   F4{centre.z, centre.z, centre.z, centre.z}};
+  const F4 zero{0, 0, 0, 0};
+  uint32_t stack[kMaxStack];
+  int top = 0;
+  stack[top++] = 0;
+  while (top > 0) {
+    uint32_t code = stack[--top];
+    if (code & kLeaf) {
+      uint32_t first = (code & ~kLeaf) >> kCountBits, last = first + (code & ((1u << kCountBits) - 1));
+      for (uint32_t i = first; i <= last; ++i) {
+        const Corners& t = corners_[i];
+        if ((ClosestPointOnTriangle(centre, t.p[0], t.p[1], t.p[2]) - centre).SqrLength() < rr) return true;
+      }
+      continue;
+    }
+    // The squared distance from the centre to each of the four boxes; empty slots are inverted boxes,
+    // whose gaps come out positive on some axis and far beyond any radius.
+    const Node& node = nodes_[code];
+    F4 d2 = zero;
+    for (int a = 0; a < 3; ++a) {
+      F4 below = Max(Load(node.bounds[0][a]) - c[a], zero), above = Max(c[a] - Load(node.bounds[1][a]), zero);
+      F4 gap = below + above;
+      d2 += gap * gap;
+    }
+    for (int i = 0; i < 4; ++i)
+      if (d2[i] < rr && node.child[i] != kEmpty) stack[top++] = node.child[i];
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ class MeshTree {
   bool Raycast(Vec3 origin, Vec3 delta, float maxT, Hit& hit) const;
   // Nearest triangle a sphere moving by t * delta touches; triangles it starts in are skipped.
   bool SphereCast(Vec3 origin, Vec3 delta, float radius, float maxT, Hit& hit) const;
+  // Whether some triangle comes nearer to centre than radius; stops at the first one found.
+  bool TouchesSphere(Vec3 centre, float radius) const;
 
  private:
   // Child slots hold an inner node's index, a leaf (kLeaf, its first triangle, count - 1) or kEmpty.

@@ -142,6 +142,8 @@ std::vector<const btCollisionObject*> PhysicsWorld::SphereOverlaps(Vec3 centre, 
   SphereProbe probe(centre, radius);
   QueryRules rules = QueryRules::From(filter);
   OverlapCallback cb(rules, &probe.object, stopAtFirst);
+  cb.TouchMeshes(meshes_, centre, radius);
+  if (stopAtFirst && !cb.touched.empty()) return std::move(cb.touched);
   dynamics_->contactTest(&probe.object, cb);
   return std::move(cb.touched);
 }

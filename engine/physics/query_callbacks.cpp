@@ -143,9 +143,23 @@ btScalar SweepCallback::addSingleResult(btCollisionWorld::LocalConvexResult& r, 
   return m_closestHitFraction;
 }
 
+void OverlapCallback::TouchMeshes(const std::vector<PhysicsCollider*>& meshes, Vec3 centre, float radius) {
+  meshesTouched_ = true;
+  for (const PhysicsCollider* c : meshes) {
+    if (stopAtFirst_ && !touched.empty()) return;
+    const btCollisionObject* o = c->BulletObject();
+    MeshFrame frame(*c);
+    if (!frame.Uniform() || !rules_.Accepts(o)) continue;
+    if (c->Mesh()->Tree().TouchesSphere(frame.ToLocal(centre), radius / frame.scale.x)) touched.push_back(o);
+  }
+}
+
 bool OverlapCallback::needsCollision(btBroadphaseProxy* proxy) const {
   if (stopAtFirst_ && !touched.empty()) return false;
-  return rules_.Accepts(proxy);
+  if (!rules_.Accepts(proxy)) return false;
+  if (!meshesTouched_) return true;
+  const PhysicsCollider* c = ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  return c->Shape() != ShapeType::Mesh || !MeshFrame(*c).Uniform();
 }
 
 btScalar OverlapCallback::addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,

@@ -87,6 +87,9 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   OverlapCallback(const QueryRules& rules, const btCollisionObject* probe, bool stopAtFirst)
       : rules_(rules), probe_(probe), stopAtFirst_(stopAtFirst) {}
+  // For a sphere probe: evenly scaled meshes are tested first through their own trees, and then left
+  // out of Bullet's test, which would work out a contact for every triangle in reach. Gives no way out.
+  void TouchMeshes(const std::vector<PhysicsCollider*>& meshes, Vec3 centre, float radius);
   bool needsCollision(btBroadphaseProxy* proxy) const override;
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int partA, int indexA,
                            const btCollisionObjectWrapper* b, int partB, int indexB) override;
@@ -98,6 +101,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   const QueryRules& rules_;
   const btCollisionObject* probe_;
   bool stopAtFirst_;
+  bool meshesTouched_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/closest_point.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace engine::testing {
@@ -153,6 +154,70 @@ TEST_F(MeshTreeTest, SphereCastsAgreeWithBullet) {
     EXPECT_NEAR(Distance(hit->point, from + (to - from).Normalized() * hit->distance), 0.3f, 2e-3f) << i;
   }
   EXPECT_GT(hits, 100);
+}
+
+// Overlaps test meshes through our tree: every triangle nearer than the radius counts, whatever the
+// mesh's pose and even scale, and nothing farther does. Bullet's contact test is the second witness.
+TEST_F(MeshTreeTest, SphereOverlapsAgreeWithTrianglesAndBullet) {
+  struct Pose {
+    const char* name;
+    Vec3 position;
+    Quat rotation;
+    float scale;
+  };
+  const Pose poses[] = {{"plain", {}, Quat::Identity(), 1},
+                        {"moved, turned and scaled", {3, -1, 2}, Quat::Euler({20, 70, -10}), 1.7f}};
+  std::uniform_real_distribution<float> coord(-7, 7), size(0.05f, 1.5f);
+  for (const Pose& pose : poses) {
+    PhysicsWorld world;
+    ColliderDesc desc = ColliderDesc::Mesh(mesh).At(pose.position, pose.rotation);
+    desc.scale = {pose.scale, pose.scale, pose.scale};
+    world.CreateCollider(desc);
+    btCollisionObject placed;
+    placed.setCollisionShape(mesh->BulletShape());
+    btScaledBvhTriangleMeshShape scaled(mesh->BulletShape(), btVector3(pose.scale, pose.scale, pose.scale));
+    if (pose.scale != 1) placed.setCollisionShape(&scaled);
+    placed.setWorldTransform(ToBt(pose.position, pose.rotation));
+    btDbvtBroadphase ownBroadphase;  // the fixture's holds its unmoved mesh
+    btCollisionWorld reference{&dispatcher, &ownBroadphase, &config};
+    reference.addCollisionObject(&placed);
+    reference.updateAabbs();
+    std::mt19937 rng(3);
+    int touching = 0, apart = 0;
+    for (int i = 0; i < 400; ++i) {
+      Vec3 centre{coord(rng), coord(rng), coord(rng)};
+      float radius = size(rng);
+      float nearest = kInfinity;
+      for (size_t t = 0; t < mesh->Indices().size(); t += 3) {
+        Vec3 corner[3];
+        for (int k = 0; k < 3; ++k)
+          corner[k] = pose.position + pose.rotation * (mesh->Vertices()[mesh->Indices()[t + k]] * pose.scale);
+        nearest = std::min(nearest, Distance(centre, ClosestPointOnTriangle(centre, corner[0], corner[1], corner[2])));
+      }
+      if (std::abs(nearest - radius) < 1e-3f) continue;  // too close to call in floats
+      const bool expected = nearest < radius;
+      (expected ? touching : apart) += 1;
+      EXPECT_EQ(world.CheckSphere(centre, radius), expected) << pose.name << " " << i;
+      EXPECT_EQ(world.OverlapSphere(centre, radius).size(), expected ? 1u : 0u) << pose.name << " " << i;
+
+      struct Contacts : btCollisionWorld::ContactResultCallback {
+        bool any = false;
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+          any |= cp.getDistance() <= 0;
+          return 0;
+        }
+      } contacts;
+      btSphereShape sphere(radius);
+      btCollisionObject probe;
+      probe.setCollisionShape(&sphere);
+      probe.setWorldTransform(ToBt(centre, Quat::Identity()));
+      reference.contactTest(&probe, contacts);
+      EXPECT_EQ(contacts.any, expected) << pose.name << " " << i;
+    }
+    EXPECT_GT(touching, 50) << pose.name;
+    EXPECT_GT(apart, 50) << pose.name;
+  }
 }
 
 // Box colliders go through Bullet's sweep, mesh ones through ours: the same cube must answer alike.
