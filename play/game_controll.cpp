@@ -141,6 +141,9 @@ void GameControll::BeginLevel() {
   screenDamage = engine::FindObjectOfType<ScreenDamage>();
   m_currenPicturestCount = 0;
   if (engine::Text* t = m_currentPapersCountText.Get()) t->text = engine::Format("0/{}", m_needPicturesCount);
+  // A level won some other way (a gift, a search, a run) asks for no papers: no "0/0" on the HUD.
+  if (engine::AnimationPlayer* counter = m_paperPicturesAnimationUI.Get())
+    counter->gameObject()->SetActive(m_needPicturesCount > 0);
   // The level's opening tip: a controller that arrived from another level has played it long ago.
   if (auto* opening = GetComponent<engine::AnimationPlayer>(); opening && opening->playAutomatically) opening->Play();
 }

@@ -30,6 +30,7 @@ Quat HeadLook::WantedRotation() const {
 }
 
 void HeadLook::LateUpdate() {
+  if (weight <= 0) return;  // the pose is the animation's alone
   Transform& h = Head();
   Quat want = WantedRotation();
   h.SetRotation(Quat::RotateTowards(h.rotation(), want, std::max(0.f, turnSpeed) * Time::deltaTime()));

@@ -19,6 +19,9 @@ class HeadLook : public Component {
   void SetFollow(GameObject* target) { followTarget = target; }
   void ClearFollow() { followTarget.Reset(); }
   MURK_OP(ClearFollow)
+  // For animation events: a clip that moves the head itself (a shake, a nod) sets 0 while it plays.
+  void SetWeight(float w) { weight = w; }
+  MURK_OP(SetWeight)
   // The head's rotation this frame would be aimed at, in world space.
   Quat WantedRotation() const;
 

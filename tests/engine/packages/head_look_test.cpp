@@ -80,4 +80,18 @@ TEST_F(HeadLookTest, EasesBackToRestWhenTheFollowEndsAndTurnsAtItsSpeed) {
   EXPECT_NEAR(HeadYaw(), 90, 0.5f);
 }
 
+TEST_F(HeadLookTest, NoWeightLeavesAnAnimatedHeadWhereTheAnimationPutIt) {
+  target->transform().SetPosition({5, 1, 5});
+  look->SetFollow(target);
+  Frame();
+  ASSERT_NEAR(HeadYaw(), 45, 0.5f);
+  look->SetWeight(0);
+  head->transform().SetLocalRotation(Quat::Euler(0, -30, 0));  // a shake's swing
+  Frame();
+  EXPECT_NEAR(HeadYaw(), -30, 0.5f);
+  look->SetWeight(1);
+  Frame();
+  EXPECT_NEAR(HeadYaw(), 45, 0.5f);
+}
+
 }  // namespace
