@@ -4,11 +4,7 @@
 // through the living room. Goal: at least 60 fps at Medium under Mesa's software renderer (run
 // under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1).
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
-#include <algorithm>
-
-#include "bench/cpu_time.h"
 #include "bench/window_session.h"
 #include "engine/input/input.h"
 
@@ -23,20 +19,15 @@ void BM_HouseWindowFps(benchmark::State& state) {
   session.Frames(30);
   engine::Input::SetAxis("Vertical", 1);
   int n = 0;
-  double cpuStart = ProcessCpuSeconds();
+  session.StartTiming();
   for (auto _ : state) {
     // Half a turn each way and on, so he sweeps the room and stays inside it.
     engine::Input::SetAxis("Mouse X", (++n / 90) % 2 ? 2.f : -2.f);
     session.Frame();
   }
-  glFinish();
-  state.counters["cpu_ms_per_frame"] =
-      (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["drawCalls"] = session.host().renderer().stats().drawCalls;
-  engine::Input::SetAxis("Vertical", 0);
-  engine::Input::SetAxis("Mouse X", 0);
+  session.ReportFrames(state);
 }
-BENCHMARK(BM_HouseWindowFps)->ArgName("quality")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
+// The same 300 frames at every speed, so each run sees the same views.
+BENCHMARK(BM_HouseWindowFps)->ArgName("quality")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 
 }  // namespace

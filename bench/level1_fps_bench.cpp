@@ -3,11 +3,7 @@
 // swap, with the player walking and turning. Goal: at least 60 fps under Mesa's software renderer
 // (run under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1).
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
-#include <algorithm>
-
-#include "bench/cpu_time.h"
 #include "bench/window_session.h"
 #include "engine/input/input.h"
 
@@ -19,19 +15,15 @@ void BM_Level1WindowFps(benchmark::State& state) {
   session.Frames(120);  // past the title curtain; every shader and texture made
   engine::Input::SetAxis("Vertical", 1);
   int n = 0;
-  double cpuStart = ProcessCpuSeconds();
+  session.StartTiming();
   for (auto _ : state) {
     engine::Input::SetAxis("Mouse X", (++n / 120) % 2 ? 0.5f : 0.f);
     session.Frame();
   }
-  glFinish();
-  state.counters["cpu_ms_per_frame"] =
-      (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["drawCalls"] = session.host().renderer().stats().drawCalls;
-  engine::Input::SetAxis("Vertical", 0);
-  engine::Input::SetAxis("Mouse X", 0);
+  session.ReportFrames(state);
 }
-BENCHMARK(BM_Level1WindowFps)->ArgName("quality")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
+// The same 300 frames (five seconds of walking) at every speed: a faster run must not walk further,
+// up to a wall that hides the level.
+BENCHMARK(BM_Level1WindowFps)->ArgName("quality")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 
 }  // namespace

@@ -3,11 +3,7 @@
 // the menu, its panels and the swap. Goal: at least 60 fps at Medium under Mesa's software renderer
 // (run under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1).
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
-#include <algorithm>
-
-#include "bench/cpu_time.h"
 #include "bench/window_session.h"
 
 namespace {
@@ -16,13 +12,9 @@ void BM_MenuWindowFps(benchmark::State& state) {
   WindowSession session(state, "MENU", static_cast<int>(state.range(0)));
   if (!session.ready()) return;
   session.Frames(120);  // past the fade-in; every shader, texture and text made
-  double cpuStart = ProcessCpuSeconds();
+  session.StartTiming();
   for (auto _ : state) session.Frame();
-  glFinish();
-  state.counters["cpu_ms_per_frame"] =
-      (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["drawCalls"] = session.host().renderer().stats().drawCalls;
+  session.ReportFrames(state);
 }
 BENCHMARK(BM_MenuWindowFps)->ArgName("quality")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
 

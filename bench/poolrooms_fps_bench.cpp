@@ -4,7 +4,6 @@
 // looks over a shallow pool of the first hall. Goal: at least 60 fps at Medium under Mesa's software
 // renderer (run under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1).
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <string>
 
@@ -34,14 +33,12 @@ void BM_PoolRoomsWaterFps(benchmark::State& state) {
   session.Frames(20);
   engine::Input::SetAxis("Mouse Y", 0);
   int n = 0;
+  session.StartTiming();
   for (auto _ : state) {
     engine::Input::SetAxis("Mouse X", (++n / 90) % 2 ? 0.3f : -0.3f);
     session.Frame();
   }
-  glFinish();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["drawCalls"] = session.host().renderer().stats().drawCalls;
-  engine::Input::SetAxis("Mouse X", 0);
+  session.ReportFrames(state);
 }
 BENCHMARK(BM_PoolRoomsWaterFps)
     ->ArgNames({"quality", "view"})

@@ -1,6 +1,8 @@
 // Renderer: frames of a 60 m office floor at 1280 x 720, drawn offscreen (llvmpipe under Xvfb or the
-// offscreen driver). MURK_RENDER_SCREENSHOT=prefix writes the first timed frame of each run to
-// prefix-medium.png and prefix-high.png.
+// offscreen driver), one run per quality level (Low 0, Medium 1, High 2) with every effect of the
+// floor's volume on, as far as the level draws them. Goal: at least 60 fps at High on four cores
+// and at Low on one. MURK_RENDER_SCREENSHOT=prefix writes the first timed frame of each run to
+// prefix-Low.png, prefix-Medium.png and prefix-High.png.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -57,7 +59,7 @@ struct OfficeScene {
   Camera* camera = nullptr;
 };
 
-void BuildScene(OfficeScene& s, bool high) {
+void BuildScene(OfficeScene& s) {
   World::Get().Reset();
   ScreenSize::Set(1280, 720);
   std::vector<std::string> errors;
@@ -104,16 +106,14 @@ void BuildScene(OfficeScene& s, bool high) {
   volume->tonemapping.mode = TonemappingMode::ACES;
   volume->lensDistortion.intensity = -0.12f;
   volume->lensDistortion.scale = 1.06f;  // just past the stretched edge
-  volume->bloom.active = high;
   volume->bloom.intensity = 0.6f;
   volume->bloom.threshold = 1.f;
-  volume->chromaticAberration.active = high;
   volume->chromaticAberration.intensity = 0.15f;
-  volume->filmGrain.active = high;
   volume->filmGrain.intensity = 0.25f;
 }
 
-void DrawOffice(benchmark::State& state, bool high) {
+void BM_OfficeFloor(benchmark::State& state) {
+  int quality = static_cast<int>(state.range(0));
   OffscreenGlContext context;
   std::string error;
   if (!context.Create(error)) return state.SkipWithError(error.c_str());
@@ -121,10 +121,9 @@ void DrawOffice(benchmark::State& state, bool high) {
     GLRenderer renderer;
     if (!renderer.Init(error)) return state.SkipWithError(error.c_str());
     renderer.SetPresentToWindow(false);
-    // Both runs at the High level (the volume's effects are what differ), whatever the device.
-    QualitySettings::SetQualityLevel(2);
+    QualitySettings::SetQualityLevel(quality);
     OfficeScene scene;
-    BuildScene(scene, high);
+    BuildScene(scene);
     const char* shot = std::getenv("MURK_RENDER_SCREENSHOT");
     // Textures, level chunks and shaders are made on the first frames; time the frames after.
     {
@@ -143,7 +142,7 @@ void DrawOffice(benchmark::State& state, bool high) {
       if (frame == 0 && shot) {
         int w = 0, h = 0;
         std::vector<uint8_t> px = renderer.ReadPixels(w, h);
-        WritePng(std::string(shot) + (high ? "-high.png" : "-medium.png"), w, h, px);
+        WritePng(std::string(shot) + "-" + QualitySettings::names()[static_cast<size_t>(quality)] + ".png", w, h, px);
       }
       ++frame;
     }
@@ -156,12 +155,10 @@ void DrawOffice(benchmark::State& state, bool high) {
     state.counters["draws"] = renderer.stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
     World::Get().Reset();
+    QualitySettings::Reset();
   }
 }
-
-void BM_OfficeFloorMedium(benchmark::State& state) { DrawOffice(state, false); }
-void BM_OfficeFloorHigh(benchmark::State& state) { DrawOffice(state, true); }
-BENCHMARK(BM_OfficeFloorMedium)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_OfficeFloorHigh)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+// The same 200 frames (the same turn) at every speed.
+BENCHMARK(BM_OfficeFloor)->ArgName("quality")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
 
 }  // namespace

@@ -168,12 +168,16 @@ void GameHost::DrawFrame(float dt) {
   window_.ApplyPointer(Input::cursorLockState(), Input::cursorVisible(), World::Get().HasFocus());
   devices_.Update(dt);
   if (renderer_ && renderer_->debugView()) FillDebugView(renderer_->debugLines());
+  int64_t presented = renderer_ ? renderer_->stats().presented : 0;
+  World::Get().Frame(dt);  // the renderer draws the world and copies it over the whole window
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, w, h);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  World::Get().Frame(dt);  // the renderer draws the world and copies it into the window
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Only a frame the world did not cover is cleared: on a software rasteriser a clear is a pass of its own.
+  if (!renderer_ || renderer_->stats().presented == presented) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   ui_->Draw(w, h, rig_->DrawItems());
 }
 

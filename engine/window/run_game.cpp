@@ -1,8 +1,13 @@
 #include "engine/window/run_game.h"
 
 #include <chrono>
+#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <thread>
+
+#include <time.h>
+#include <unistd.h>
 
 #include "engine/base/log.h"
 #include "engine/device/application.h"
@@ -25,6 +30,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Seconds since the process began (the kernel's record of its start, to a clock tick), so the
+// time to the first frame includes loading the libraries; negative where that cannot be read.
+double SecondsSinceProcessStart() {
+  std::ifstream in("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t close = stat.rfind(')');  // the command's name may hold spaces
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  for (int i = 3; i < 22 && fields >> field; ++i) {}
+  unsigned long long startTicks = 0;
+  timespec now{};
+  long ticksPerSecond = sysconf(_SC_CLK_TCK);
+  if (!(fields >> startTicks) || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 -
+         static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond);
+}
 
 // Paces the windowed frames, and notices a swap that claims to wait for the screen but does not
 // (virtual displays), in which case it sleeps to the refresh rate itself.
@@ -120,6 +143,7 @@ int RunGame(const GameRunOptions& o, std::ostream& out, std::ostream& err) {
       }
     }
     host.Present();
+    if (frame == 1) Log::Message("Window: first frame shown {} s after the start", SecondsSinceProcessStart());
     if (done) break;
     if (!capture) pacing.AfterFrame(host.minimised());
   }

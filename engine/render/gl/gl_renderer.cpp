@@ -46,6 +46,19 @@ PixelRect CameraRect(const Camera& c, int w, int h) {
   return r;
 }
 
+// Whether the first camera drawn fills a w x h target and clears its colour and depth.
+bool CoversAndClears(const std::vector<CameraView>& cameras, int w, int h) {
+  for (const CameraView& view : cameras) {
+    if (!view.camera) continue;
+    PixelRect r = CameraRect(*view.camera, w, h);
+    if (r.width <= 0 || r.height <= 0) continue;
+    CameraClearFlags f = view.camera->clearFlags;
+    return r.x == 0 && r.y == 0 && r.width == w && r.height == h &&
+           (f == CameraClearFlags::SolidColor || f == CameraClearFlags::Skybox);
+  }
+  return false;
+}
+
 void Clear(const Camera& c, const EnvironmentSettings& env) {
   GLbitfield bits = 0;
   if (c.clearFlags == CameraClearFlags::SolidColor || c.clearFlags == CameraClearFlags::Skybox) {
@@ -113,16 +126,23 @@ void GLRenderer::Render(const RenderFrame& frame) {
   g.scene.maxLights = std::min(maxLights_, quality.lightsPerObject);
   g.post.effectScale = quality.renderScale;
   g.post.sharpen = quality.sharpen;
+  g.scene.textures.SetTrilinear(quality.trilinear);
   g.text.Sync(frame.texts);
   g.sprites.Sync(frame.sprites);
 
-  g.output.Bind();
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  g.hdr.Bind();
+  // A first camera that covers the targets and clears them leaves nothing of an earlier frame to
+  // clear: its own clear does the world's target, its post pass writes every pixel of the display
+  // one. Each full clear costs a software rasteriser a pass over the image.
+  if (!CoversAndClears(frame.cameras, sw, sh)) {
+    g.output.Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    g.hdr.Bind();
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (const CameraView& view : frame.cameras) {
     if (!view.camera) continue;
     PixelRect sr = CameraRect(*view.camera, sw, sh);
@@ -146,6 +166,7 @@ void GLRenderer::Render(const RenderFrame& frame) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, g.output.fbo());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, sw == w && sh == h ? GL_NEAREST : GL_LINEAR);
+    ++stats_.presented;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ++stats_.frames;

@@ -20,6 +20,7 @@ struct PixelRect;
 
 struct GLRendererStats {
   int64_t frames = 0;
+  int64_t presented = 0;    // frames copied to the window, covering all of it
   int drawCalls = 0;        // last frame
   size_t triangles = 0;     // last frame
   int levelUploads = 0;     // level geometries uploaded since Init

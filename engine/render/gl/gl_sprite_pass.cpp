@@ -37,36 +37,21 @@ void main() {
 
 }  // namespace
 
-GlSpritePass::~GlSpritePass() {
-  for (auto& [name, e] : entries_)
-    if (e.texture) glDeleteTextures(1, &e.texture);
-  if (vbo_) glDeleteBuffers(1, &vbo_);
-  if (vao_) glDeleteVertexArrays(1, &vao_);
-}
-
 bool GlSpritePass::Init(std::string& error) {
-  if (!program_.Build(kSpriteVertex, kSpriteFragment, error)) return false;
   const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
-  MakeQuad(vao_, vbo_, corners);
-  return true;
+  return quad_.Init(kSpriteVertex, kSpriteFragment, corners, error);
 }
 
 void GlSpritePass::Sync(const std::vector<SpriteRenderer*>& sprites) {
-  ++frame_;
-  for (SpriteRenderer* s : sprites)
-    if (s && !s->sprite.empty())
-      if (auto it = entries_.find(s->sprite.name); it != entries_.end()) it->second.seen = frame_;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.seen == frame_ || it->second.seen == 0) { ++it; continue; }
-    if (it->second.texture) glDeleteTextures(1, &it->second.texture);
-    it = entries_.erase(it);
-  }
+  pictures_.Sync([&](auto keep) {
+    for (const SpriteRenderer* s : sprites)
+      if (s && !s->sprite.empty()) keep(s->sprite.name);
+  });
 }
 
 GlSpritePass::Entry* GlSpritePass::EntryFor(const std::string& name) {
-  auto [it, fresh] = entries_.try_emplace(name);
-  Entry& e = it->second;
-  e.seen = frame_;
+  bool fresh = false;
+  Entry& e = pictures_.Use(name, fresh);
   if (!fresh) return e.missing ? nullptr : &e;
   SpritePixels px = source_ ? source_(name) : SpritePixels{};
   if (!px.rgba || px.width <= 0 || px.height <= 0) {
@@ -80,36 +65,27 @@ GlSpritePass::Entry* GlSpritePass::EntryFor(const std::string& name) {
 }
 
 void GlSpritePass::Draw(const CameraView& view, const std::vector<SpriteRenderer*>& sprites) {
-  if (sprites.empty() || !vao_ || !view.camera) return;
+  if (sprites.empty() || !quad_.ready() || !view.camera) return;
   const Transform& eye = view.camera->transform();
   Vec3 right = eye.right(), up = eye.up();
-  program_.Use();
-  program_.Set("uPicture", 0);
-  program_.Set("uViewProjection", view.projection * view.view);
-  glActiveTexture(GL_TEXTURE0);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glBindVertexArray(vao_);
+  GlProgram& program = quad_.program();
+  quad_.Begin();
+  program.Set("uPicture", 0);
+  program.Set("uViewProjection", view.projection * view.view);
   for (SpriteRenderer* s : sprites) {
     if (!s || s->sprite.empty() || s->size <= 0 || !view.camera->cullingMask.Contains(s->gameObject()->layer)) continue;
     Entry* e = EntryFor(s->sprite.name);
     if (!e) continue;
     SpriteQuad q = FacingQuad(s->transform().position(), right, up, s->size, e->aspect);
     Vec3 lin = LinearRgb(s->color);
-    program_.Set("uCenter", q.center);
-    program_.Set("uRight", q.right);
-    program_.Set("uUp", q.up);
-    program_.Set("uColor", Vec4{lin.x, lin.y, lin.z, std::clamp(s->color.a, 0.f, 1.f)});
+    program.Set("uCenter", q.center);
+    program.Set("uRight", q.right);
+    program.Set("uUp", q.up);
+    program.Set("uColor", Vec4{lin.x, lin.y, lin.z, std::clamp(s->color.a, 0.f, 1.f)});
     glBindTexture(GL_TEXTURE_2D, e->texture);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    quad_.DrawQuad();
   }
-  glBindVertexArray(0);
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
+  quad_.End();
 }
 
 }  // namespace engine

@@ -5,11 +5,10 @@
 // uploaded once and kept while some sprite shows it.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_quad.h"
 
 namespace engine {
 
@@ -25,11 +24,6 @@ using SpriteSource = std::function<SpritePixels(const std::string& name)>;
 
 class GlSpritePass {
  public:
-  GlSpritePass() = default;
-  ~GlSpritePass();
-  GlSpritePass(const GlSpritePass&) = delete;
-  GlSpritePass& operator=(const GlSpritePass&) = delete;
-
   bool Init(std::string& error);
   void SetSource(SpriteSource s) { source_ = std::move(s); }
   // Frees the pictures no sprite of this frame shows; call once a frame before Draw.
@@ -49,10 +43,8 @@ class GlSpritePass {
   Entry* EntryFor(const std::string& name);
 
   SpriteSource source_;
-  GlProgram program_;
-  GLuint vao_ = 0, vbo_ = 0;
-  std::map<std::string, Entry, std::less<>> entries_;
-  int64_t frame_ = 0;
+  GlQuadPass quad_;
+  FramePictures<std::string, Entry> pictures_;
 };
 
 }  // namespace engine

@@ -49,33 +49,21 @@ std::string KeyOf(const TextMesh& t, int pixelSize) {
 
 }  // namespace
 
-GlTextPass::~GlTextPass() {
-  for (auto& [id, e] : entries_)
-    if (e.texture) glDeleteTextures(1, &e.texture);
-  if (vbo_) glDeleteBuffers(1, &vbo_);
-  if (vao_) glDeleteVertexArrays(1, &vao_);
-}
-
 bool GlTextPass::Init(std::string& error) {
-  if (!program_.Build(kTextVertex, kTextFragment, error)) return false;
   const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
-  MakeQuad(vao_, vbo_, corners);
-  return true;
+  return quad_.Init(kTextVertex, kTextFragment, corners, error);
 }
 
 void GlTextPass::Sync(const std::vector<TextMesh*>& texts) {
-  ++frame_;
-  for (TextMesh* t : texts)
-    if (t) entries_[t->GetInstanceID()].seen = frame_;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.seen == frame_) { ++it; continue; }
-    if (it->second.texture) glDeleteTextures(1, &it->second.texture);
-    it = entries_.erase(it);
-  }
+  pictures_.Sync([&](auto keep) {
+    for (const TextMesh* t : texts)
+      if (t) keep(t->GetInstanceID());
+  });
 }
 
 GlTextPass::Entry* GlTextPass::EntryFor(const TextMesh& t) {
-  Entry& e = entries_[t.GetInstanceID()];
+  bool fresh = false;
+  Entry& e = pictures_.Use(t.GetInstanceID(), fresh);
   int fontSize = t.fontSize > 0 ? t.fontSize : kTextMeshDefaultFontSize;
   int pixelSize = RasterSize(fontSize);
   std::string key = KeyOf(t, pixelSize);
@@ -99,18 +87,11 @@ GlTextPass::Entry* GlTextPass::EntryFor(const TextMesh& t) {
 }
 
 void GlTextPass::Draw(const CameraView& view, const std::vector<TextMesh*>& texts) {
-  if (texts.empty() || !vao_ || !view.camera) return;
+  if (texts.empty() || !quad_.ready() || !view.camera) return;
   Mat4 viewProjection = view.projection * view.view;
-  program_.Use();
-  program_.Set("uGlyphs", 0);
-  glActiveTexture(GL_TEXTURE0);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);  // readable from the front; mirrored from behind, as a thin sign would be
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glBindVertexArray(vao_);
+  GlProgram& program = quad_.program();
+  quad_.Begin();  // two-sided: readable from the front, mirrored from behind, as a thin sign would be
+  program.Set("uGlyphs", 0);
   for (TextMesh* t : texts) {
     if (!t || t->text.empty() || !view.camera->cullingMask.Contains(t->gameObject()->layer)) continue;
     Entry* e = EntryFor(*t);
@@ -122,15 +103,13 @@ void GlTextPass::Draw(const CameraView& view, const std::vector<TextMesh*>& text
     int a = static_cast<int>(t->anchor), column = a % 3, row = a / 3;
     float x = column == 0 ? 0 : column == 1 ? -w / 2 : -w;
     float y = row == 0 ? -h : row == 1 ? -h / 2 : 0;
-    program_.Set("uModelViewProjection", viewProjection * t->transform().localToWorldMatrix());
-    program_.Set("uQuad", Vec4{x, y, w, h});
-    program_.Set("uAlpha", std::clamp(t->color.a, 0.f, 1.f));
+    program.Set("uModelViewProjection", viewProjection * t->transform().localToWorldMatrix());
+    program.Set("uQuad", Vec4{x, y, w, h});
+    program.Set("uAlpha", std::clamp(t->color.a, 0.f, 1.f));
     glBindTexture(GL_TEXTURE_2D, e->texture);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    quad_.DrawQuad();
   }
-  glBindVertexArray(0);
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
+  quad_.End();
 }
 
 }  // namespace engine

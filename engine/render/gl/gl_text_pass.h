@@ -6,11 +6,10 @@
 // no fonts of its own; without one, texts are skipped.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_quad.h"
 
 namespace engine {
 
@@ -32,11 +31,6 @@ inline constexpr float kTextMeshUnitsPerPixel = 0.1f;
 
 class GlTextPass {
  public:
-  GlTextPass() = default;
-  ~GlTextPass();
-  GlTextPass(const GlTextPass&) = delete;
-  GlTextPass& operator=(const GlTextPass&) = delete;
-
   bool Init(std::string& error);
   void SetRasterizer(TextRasterizer r) { rasterizer_ = std::move(r); }
   // Drops textures of texts not in this frame's list; call once a frame before Draw.
@@ -56,10 +50,8 @@ class GlTextPass {
   Entry* EntryFor(const TextMesh& t);
 
   TextRasterizer rasterizer_;
-  GlProgram program_;
-  GLuint vao_ = 0, vbo_ = 0;
-  std::map<int, Entry> entries_;  // by the TextMesh's instance id
-  int64_t frame_ = 0;
+  GlQuadPass quad_;
+  FramePictures<int, Entry> pictures_;  // by the TextMesh's instance id
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ namespace {
 // Largest picture read through a pixel source; bigger ones would stall the frame that first draws them.
 constexpr int kMaxSourceSide = 2048;
 
+GLint MinFilter(bool trilinear) { return trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST; }
+
 PixelImage FromSource(const Texture& t) {
   int w = std::clamp(t.width, 1, kMaxSourceSide), h = std::clamp(t.height, 1, kMaxSourceSide);
   PixelImage img(w, h);
@@ -29,7 +31,7 @@ GLuint GlTextures::Upload(const PixelImage& img) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                img.rgba.data());
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(trilinear_));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -60,6 +62,18 @@ GLuint GlTextures::Get(std::string_view name) {
   }
   byName_.emplace(std::string(name), id);
   return id;
+}
+
+void GlTextures::SetTrilinear(bool on) {
+  if (on == trilinear_) return;
+  trilinear_ = on;
+  auto set = [on](GLuint id) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(on));
+  };
+  for (auto& [name, id] : byName_) set(id);
+  if (white_) set(white_);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlTextures::Release() {

@@ -23,6 +23,9 @@ class GlTextures {
   // pixel after filtering, which a software rasteriser does far faster than per texel.
   GLuint Get(std::string_view name);
   GLuint White();
+  // Blend between the two nearest mipmap levels (on by default), or read the nearest one only:
+  // half the texel reads, for every texture, those made later too.
+  void SetTrilinear(bool on);
   void Release();
   size_t UploadCount() const { return uploads_; }
 
@@ -31,6 +34,7 @@ class GlTextures {
   std::map<std::string, GLuint, std::less<>> byName_;
   GLuint white_ = 0;
   size_t uploads_ = 0;
+  bool trilinear_ = true;
 };
 
 }  // namespace engine

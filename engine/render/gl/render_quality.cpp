@@ -8,9 +8,9 @@ namespace engine {
 
 RenderQuality RenderQualityFor(int level) {
   switch (std::clamp(level, 0, 2)) {
-    case 0: return {0.5f, 2, false, false, false};
-    case 1: return {0.75f, 4, true, false, true};
-    default: return {1, 8, true, true, true};
+    case 0: return {0.5f, 2, false, false, false, false};
+    case 1: return {0.75f, 4, true, false, true, true};
+    default: return {1, 8, true, true, true, true};
   }
 }
 

@@ -3,7 +3,7 @@
 // the size the world and its full-screen passes are drawn at (scaled up when copied to the window;
 // the UI is always drawn at full size), how many of the nearest lights light each draw, and which of
 // the costly full-screen effects run (at Low the grade's sharpening too, so the grade needs no pass
-// of its own). A volume's settings are only ever cut back, never added to.
+// of its own), and whether textures blend between two mipmap levels or read the nearest one. A volume's settings are only ever cut back, never added to.
 #include <string_view>
 
 #include "engine/render/gl/post_settings.h"
@@ -16,6 +16,7 @@ struct RenderQuality {
   bool bloom = true;
   bool filmEffects = true;  // chromatic aberration and film grain
   bool sharpen = true;      // the colour grade's sharpening, which costs the grade a pass of its own
+  bool trilinear = true;    // off: one mipmap level a read, half the texel reads
 };
 
 // Out-of-range levels count as the nearest one.

@@ -249,9 +249,6 @@ vec3 Sample(vec2 uv) {
   vec2 st = uSourceRect.xy + uv * uSourceRect.zw;
   vec3 c = uScaled != 0 ? texture(uScene, st).rgb : texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
 #endif
-#ifdef BLOOM
-  c += texture(uBloom, st).rgb * uBloomIntensity * uBloomTint;
-#endif
   return c;
 }
 
@@ -272,6 +269,10 @@ void main() {
   vec3 c = vec3(Sample(uv + shift).r, Sample(uv).g, Sample(uv - shift).b);
 #else
   vec3 c = Sample(uv);
+#endif
+#ifdef BLOOM
+  // Once, unshifted: the glow is too soft to show colour fringes, and each read costs.
+  c += texture(uBloom, uSourceRect.xy + clamp(uv, 0.0, 1.0) * uSourceRect.zw).rgb * uBloomIntensity * uBloomTint;
 #endif
   c *= uColorScale;
 #ifdef HUE

@@ -268,3 +268,43 @@ TEST_F(PostProcessTest, EffectChainsEndInTheShownFrame) {
 }
 
 }  // namespace
+
+// A sharpening grade rims an edge: the wall's pixels next to a black board in front of its left
+// half come out brighter than the wall further off, first in the chain or after the lines; at Low
+// the sharpening is left out.
+TEST_F(PostProcessTest, SharpeningRimsAnEdgeAboveLow) {
+  AddBox({-10, 0, 4}, {20, 40, 0.2f}, Plain(Color::Black()));
+  MaterialRef sharp = Material::Create("Sharp", "Hidden/Grade");
+  sharp->color = Color::White();
+  for (const char* p : {"_Contrast", "_Saturation", "_HueCos"}) sharp->SetFloat(p, 1);
+  sharp->SetFloat("_Brightness", 0.5f);
+  sharp->EnableKeyword("SHARPEN");
+  sharp->SetFloat("_CentralFactor", 1.4f);
+  sharp->SetFloat("_SideFactor", 0.1f);
+  MaterialRef lines = Material::Create("Scanlines", "Hidden/Scanlines");
+  lines->SetFloat("_LineWidth", 2);
+  lines->SetFloat("_Hardness", 0.9f);
+  struct Case {
+    int quality;
+    std::vector<MaterialRef> effects;
+    bool rim;
+  } cases[] = {{2, {sharp}, true}, {1, {sharp}, true}, {2, {lines, sharp}, true}, {0, {sharp}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "quality " << c.quality << ", " << c.effects.size() << " effects");
+    QualitySettings::SetQualityLevel(c.quality);
+    RenderFrame frame = RenderSystem::Get().BuildFrame();
+    frame.cameras[0].imageEffects = c.effects;
+    Draw(frame);
+    // Along one row (the lines darken whole rows, so the row's own wall is the measure): the
+    // brightest of the wall's pixels at the edge against the wall further right.
+    int y = height / 2, wall = 0, rim = 0, edge = -1;
+    for (int x = width / 2 + 30; x < width - 5; ++x) wall = std::max(wall, At(x, y).r);
+    for (int x = 0; x < width && edge < 0; ++x)
+      if (At(x, y).r > wall / 2) edge = x;
+    ASSERT_GT(edge, 5);
+    ASSERT_LT(edge, width - 10);
+    for (int x = edge; x < edge + 4; ++x) rim = std::max(rim, At(x, y).r);
+    if (c.rim) EXPECT_GT(rim, wall + 3) << "wall " << wall;
+    else EXPECT_LE(rim, wall + 1) << "wall " << wall;
+  }
+}
