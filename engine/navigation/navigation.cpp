@@ -4,6 +4,7 @@
 #include "engine/files/data_folders.h"
 #include "engine/navigation/nav_level_input.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/scene/engine_system.h"
 #include "engine/scene/level_geometry.h"
 #include "engine/time/time.h"
@@ -27,6 +28,7 @@ void Navigation::Rebuild() {
   NavInputBuilder builder;
   for (auto& scene : World::Get().Scenes())
     if (scene->geometry) AddLevelGeometry(builder, *scene->geometry);
+  NavMeshObstacle::AddAll(builder);
   NavBuildInput& input = builder.Input();
   if (input.indices.empty()) {
     mesh_.Clear();

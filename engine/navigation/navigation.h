@@ -1,6 +1,7 @@
 #pragma once
 // The walkable mesh of the loaded scenes and the crowd that walks it. Baked from the scenes'
-// static level geometry whenever a scene is loaded (cached, so an unchanged level loads fast).
+// static level geometry, less the placed obstacles, whenever a scene is loaded (cached, so an
+// unchanged level loads fast).
 #include <optional>
 
 #include "engine/navigation/nav_crowd.h"
@@ -22,7 +23,7 @@ class Navigation : public System {
 
   NavMesh& Mesh() { return mesh_; }
   NavCrowd& Crowd() { return crowd_; }
-  // Bakes the level geometry of every loaded scene (called on each scene load).
+  // Bakes the level geometry of every loaded scene and the enabled obstacles (called on each scene load).
   void Rebuild();
 
   void OnSceneLoaded(Scene* scene) override { Rebuild(); }

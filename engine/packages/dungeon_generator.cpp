@@ -96,10 +96,15 @@ void DungeonGenerator::Generate() {
     return;
   }
   lastSeed = static_cast<int>(s);
+  // The listeners furnish the layout when they hear it is complete; the walkable mesh is baked after
+  // them, once, so the cars and booths they place are cut out of it.
+  SetStatus(GenerationStatus::Complete);
+  auto bake = std::chrono::steady_clock::now();
+  Navigation::Get().Rebuild();
+  lastBakeMs = MsSince(bake);
   lastGenerateMs = MsSince(began);
   Log::Message("Dungeon generated: {} tiles from seed {} in {} ms (walkable mesh {} ms)", layout_.tiles.size(), s,
                static_cast<int>(lastGenerateMs + 0.5), static_cast<int>(lastBakeMs + 0.5));
-  SetStatus(GenerationStatus::Complete);
 }
 
 bool DungeonGenerator::Build(uint64_t seedToUse) {
@@ -131,9 +136,6 @@ bool DungeonGenerator::Build(uint64_t seedToUse) {
   if (GameObject* old = root_.Get()) world.DestroyImmediate(old);
   scene->geometry = geometry;
   Physics::Get().RebuildLevel(scene);
-  auto bake = std::chrono::steady_clock::now();
-  Navigation::Get().Rebuild();
-  lastBakeMs = MsSince(bake);
 
   GameObject* root = world.NewObject("Generated Layout", scene);
   root->transform().SetParent(&transform(), false);

@@ -24,7 +24,8 @@ class DungeonGenerator : public Component {
   MURK_FIELD(bool, generateOnStart) = false;
   MURK_FIELD(int, lastSeed) = 0;     // the seed of the layout now built
 
-  // Builds a new layout, replacing the previous one. Runs to the end before it returns.
+  // Builds a new layout, replacing the previous one. Runs to the end before it returns; the walkable
+  // mesh is baked last, after the listeners have heard Complete and placed their obstacles.
   void Generate();
   MURK_OP(Generate)
 

@@ -1,7 +1,9 @@
 // Level 0's furnishing of a generated maze: cars and vents by the marker counts, the arrival and exit
-// elevators, two doors of n, and a maze built again replacing the old furnishing.
+// elevators, two doors of n, a maze built again replacing the old furnishing, and the walkable mesh
+// leading round the cars.
 #include "tests/levels/level0_fixture.h"
 
+#include "engine/navigation/navigation.h"
 #include "levels/doorspawner.h"
 
 namespace murk::testing {
@@ -101,6 +103,51 @@ TEST_F(Level0, RegeneratingReplacesTheFurnishingAndTheSpawningRun) {
   EXPECT_EQ(Manager()->enemyPower, 0);
   EXPECT_EQ(engine::Scheduler().RunningCount(Manager()), 1u);
   EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("CarSpawnPositions").size(), 4u);
+}
+
+// True when the segment a-b passes through the rectangle lo-hi seen from above.
+bool CrossesFootprint(engine::Vec3 a, engine::Vec3 b, engine::Vec3 lo, engine::Vec3 hi) {
+  float t0 = 0, t1 = 1;
+  const float from[2] = {a.x, a.z}, d[2] = {b.x - a.x, b.z - a.z}, min[2] = {lo.x, lo.z}, max[2] = {hi.x, hi.z};
+  for (int k = 0; k < 2; ++k) {
+    if (std::abs(d[k]) < 1e-6f) {
+      if (from[k] < min[k] || from[k] > max[k]) return false;
+      continue;
+    }
+    float e0 = (min[k] - from[k]) / d[k], e1 = (max[k] - from[k]) / d[k];
+    t0 = std::max(t0, std::min(e0, e1));
+    t1 = std::min(t1, std::max(e0, e1));
+  }
+  return t0 < t1;
+}
+
+// The cars are placed after the maze is built and before its walkable mesh is baked, so monsters
+// walk round them: a way from one side of a car to the other goes past it, never through it.
+TEST_F(Level0, PathsGoRoundTheCars) {
+  const engine::Vec3 size{2.f, 1.5f, 3.f};
+  Write("templates/car.json", Json{{"name", "car"},
+                                   {"components", Json::array({{{"type", "NavMeshObstacle"}},
+                                                               {{"type", "BoxCollider"},
+                                                                {"size", {size.x, size.y, size.z}},
+                                                                {"center", {0, size.y / 2, 0}}}})}}
+                                  .dump());
+  WriteTiles({".........", ".C..C..C.", "........."});
+  LoadLevel();
+  std::vector<engine::GameObject*> cars = Named("car");
+  ASSERT_EQ(cars.size(), 3u);
+  for (engine::GameObject* car : cars) {
+    engine::Vec3 at = car->transform().position();
+    SCOPED_TRACE(at.x);
+    engine::Vec3 half = size * 0.5f;
+    engine::Vec3 lo = at - half, hi = at + half;
+    std::optional<engine::Vec3> under = engine::Navigation::SamplePosition(at, 0.5f);
+    EXPECT_FALSE(under && CrossesFootprint(*under, *under, lo, hi)) << "the floor under a car is walkable";
+    engine::NavPath path = engine::Navigation::CalculatePath(at + engine::Vec3{-2.f, 0, 0}, at + engine::Vec3{2.f, 0, 0});
+    ASSERT_EQ(path.status, engine::NavPathStatus::Complete);
+    ASSERT_GE(path.corners.size(), 3u) << "the way runs straight through the car";
+    for (size_t i = 1; i < path.corners.size(); ++i)
+      EXPECT_FALSE(CrossesFootprint(path.corners[i - 1], path.corners[i], lo, hi)) << "corner " << i;
+  }
 }
 
 TEST_F(Level0, TwoDoorsOfTheSetOpen) {
