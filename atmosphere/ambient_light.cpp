@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/random.h"
+#include "engine/physics/collider_components.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sky_time_of_day.h"
@@ -57,16 +58,37 @@ Color ColorAverager::GetAverageColor() const {
 
 // ---- DynamicAmbientLight -----------------------------------------------------------------------
 
+namespace {
+std::vector<ColorSource*>& Sources() {
+  static std::vector<ColorSource*> sources;
+  return sources;
+}
+}  // namespace
+
+void ColorSource::OnEnable() {
+  if (std::find(Sources().begin(), Sources().end(), this) == Sources().end()) Sources().push_back(this);
+}
+
+void ColorSource::OnDestroy() { std::erase(Sources(), this); }
+
+const std::vector<ColorSource*>& ColorSource::All() { return Sources(); }
+
+// Every frame, so the sources' own colliders are looked at rather than everything in reach: a sphere
+// query against the level's triangles cost a Level 0 frame most of its time, with no source about.
 void DynamicAmbientLight::Update() {
   Color sum = Color::Black();
   float total = 0;
   int n = 0;
-  for (engine::Collider* c : engine::Physics::OverlapSphere(transform().position(), kReach)) {
-    ColorSource* s = c->gameObject()->GetComponent<ColorSource>();
-    if (!s) continue;
-    sum = sum + s->color * s->intensity;
-    total += s->intensity;
-    ++n;
+  engine::Vec3 at = transform().position();
+  for (ColorSource* s : ColorSource::All()) {
+    for (engine::Collider* c : s->gameObject()->GetComponents<engine::Collider>()) {
+      engine::PhysicsCollider* body = c->Body();
+      if (!body || !body->IsEnabled() || (c->isTrigger && !engine::Physics::queriesHitTriggers)) continue;
+      if (engine::Distance(c->ClosestPoint(at), at) > kReach) continue;
+      sum = sum + s->color * s->intensity;
+      total += s->intensity;
+      ++n;
+    }
   }
   // Sources whose intensities cancel out tint nothing: the same as none at all.
   if (n == 0 || total == 0) {

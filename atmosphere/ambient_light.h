@@ -1,6 +1,8 @@
 #pragma once
 // The light around the player: point lights tinted by the surfaces about them, materials tinted by
 // nearby colour sources, lamps that brighten near walls, a sky kept on the camera, no fog.
+#include <vector>
+
 #include "engine/render/light.h"
 #include "engine/scene/game_object.h"
 
@@ -30,6 +32,11 @@ class ColorSource : public engine::Component {
  public:
   MURK_FIELD(engine::Color, color) = engine::Color::White();
   MURK_FIELD(float, intensity) = 1;
+
+  void OnEnable() override;
+  void OnDestroy() override;
+  // Every source that has been enabled and not destroyed (a disabled one still tints, as before).
+  static const std::vector<ColorSource*>& All();
 };
 
 class DynamicAmbientLight : public engine::Component {

@@ -50,6 +50,24 @@ TEST_F(AmbientLightTest, SourcesAreWeightedByIntensity) {
   EXPECT_EQ(r->material()->color, (engine::Color{0.5f, 0, 1.5f, 2.5f}));
 }
 
+// Reach is measured to a source's collider, not its centre, and only sources still about count.
+TEST_F(AmbientLightTest, ReachEndsAtTheSourcesColliderAndGoneSourcesTintNothing) {
+  engine::MeshRenderer* r = Tinted();
+  engine::GameObject* wide = engine::GameObject::Create("Wide");
+  wide->transform().SetPosition({13, 0, 0});
+  wide->AddComponent<engine::BoxCollider>()->size = {6, 1, 1};  // its near face 10 away
+  wide->AddComponent<ColorSource>()->color = {0, 1, 0, 1};
+  engine::GameObject* hidden = Source({1, 0, 0}, {1, 0, 0, 1}, 1);
+  engine::GameObject* gone = Source({0, 1, 0}, {1, 0, 0, 1}, 1);
+  hidden->SetActive(false);
+  engine::World::Get().DestroyImmediate(gone);
+  Frames(1);
+  EXPECT_EQ(r->gameObject()->GetComponent<DynamicAmbientLight>()->currentAmbientColor, (engine::Color{0, 1, 0, 2}));
+  wide->transform().SetPosition({13.5f, 0, 0});
+  Frames(1);
+  EXPECT_EQ(r->material()->color, engine::Color::White());
+}
+
 struct NoSourceCase {
   const char* name;
   std::vector<float> intensities;

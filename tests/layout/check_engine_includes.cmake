@@ -17,7 +17,7 @@ set(allowed_animation base scene time)
 set(allowed_audio base files scene time)
 set(allowed_input base scene time)
 set(allowed_physics base scene time)
-set(allowed_navigation base files scene time)
+set(allowed_navigation base files physics scene time)  # obstacles give the bake their colliders
 set(allowed_render base device scene time ui)
 set(allowed_ui base input render scene store time)
 set(allowed_device base files input scene store time ui)
