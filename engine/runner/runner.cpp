@@ -310,7 +310,7 @@ Json Runner::ReadPath(const Target& t, std::string& label) {
   return Walk(std::move(v), end == std::string::npos ? "" : path.substr(end), label);
 }
 
-// One operand of expect: a literal, "pref KEY", "cloud VAR", "scene", or a field path.
+// One operand of expect: a literal, "pref KEY", "cloud VAR", "scene", "nearest TAG OBJECT", or a field path.
 Json Runner::Evaluate(const ScriptLine& l, size_t& at, std::string& label) {
   const std::string& w = Arg(l, at);
   bool quoted = l.quoted[at];
@@ -329,6 +329,22 @@ Json Runner::Evaluate(const ScriptLine& l, size_t& at, std::string& label) {
     return CloudSaveStore::Get(var);
   }
   if (w == "scene") return SceneManager::ActiveSceneName();
+  if (w == "nearest") {
+    // The distance from an object to the nearest active one with a tag (monsters and the player).
+    const std::string& tag = Arg(l, at++);
+    const std::string& name = Arg(l, at++);
+    label = "nearest " + tag + " " + name;
+    GameObject* from = ScriptRefs::FindAnyObject(name);
+    if (!from) throw ScriptError{"no object named '" + name + "'"};
+    float best = -1;
+    for (GameObject* go : GameObject::FindGameObjectsWithTag(tag))
+      if (go != from) {
+        float d = Distance(go->transform().position(), from->transform().position());
+        if (best < 0 || d < best) best = d;
+      }
+    if (best < 0) throw ScriptError{"no active object tagged '" + tag + "' besides '" + name + "'"};
+    return best;
+  }
   Json literal;
   if (ParseLiteral(w, literal)) return literal;
   if (w.find('.') == std::string::npos) return w;  // a bare word is text (scene names, enum names)

@@ -97,6 +97,19 @@ TEST_F(RunnerTest, ReadsOneAxisOfAVector) {
   EXPECT_EQ(Run("load Yard\nset Bird.Transform.position [1,2,60]\nexpect Bird.Transform.position.z < 50\n"), 1);
 }
 
+// The distance to the nearest other object with a tag; with none there the script stops.
+TEST_F(RunnerTest, NearestTaggedObject) {
+  std::string yard =
+      "load Yard\n"
+      "set Dog.GameObject.tag Enemy\nset Cat.GameObject.tag Enemy\n"
+      "set Dog.Transform.position [0,0,10]\nset Cat.Transform.position [3,4,0]\n";
+  EXPECT_EQ(Run(yard + "expect nearest Enemy Bird == 5\nexpect nearest Enemy Cat > 11.1\nexpect nearest Enemy Cat < 11.2\n"), 0) << err.str() << out.str();
+  EXPECT_EQ(Run(yard + "expect nearest Enemy Bird > 5\n"), 1);
+  EXPECT_NE(out.str().find("nearest Enemy Bird = 5"), std::string::npos) << out.str();
+  EXPECT_EQ(Run("load Yard\nexpect nearest Enemy Bird > 1\n"), 2);
+  EXPECT_NE(err.str().find("no active object tagged 'Enemy'"), std::string::npos) << err.str();
+}
+
 struct BadLine {
   const char* script;
   const char* message;
