@@ -123,9 +123,9 @@ PixelImage MakeRug(uint32_t seed, int size) {
     // Diamonds in bands, as on an old hall runner.
     float du = std::abs(std::fmod(u * 6.f, 1.f) - 0.5f), dv = std::abs(std::fmod(v * 6.f, 1.f) - 0.5f);
     float diamond = du + dv;
+    // No border in the picture: it tiles across the rug, so a border here would run through its
+    // middle. The scene lays the rug's edge round it.
     Color c = diamond < 0.22f ? gold : diamond < 0.3f ? navy : red;
-    float border = std::min(std::min(u, 1.f - u), std::min(v, 1.f - v));
-    if (border < 0.06f) c = border < 0.03f ? navy : gold;
     float pile = HashUnit(seed, static_cast<int>(u * static_cast<float>(size)), static_cast<int>(v * static_cast<float>(size)));
     return Shade(c, 0.85f + 0.15f * pile + 0.1f * (n.Fbm(u, v, 8, 2) - 0.5f));
   });
@@ -165,6 +165,7 @@ const MaterialLook kLooks[] = {
     {"kitchen_floor", {1, 1, 1, 1}, 0.6f},
     {"home_ceiling", {1, 1, 1, 1}, 0.04f},
     {"home_rug", {1, 1, 1, 1}, 0.03f},
+    {"rug_edge", {0.16f, 0.17f, 0.3f, 1}, 0.03f, Color::Black(), "concrete"},
     {"home_skirting", {0.93f, 0.9f, 0.82f, 1}, 0.5f, Color::Black(), "wood"},
     {"home_door", {0.72f, 0.5f, 0.32f, 1}, 0.4f, Color::Black(), "wood"},
     {"home_walnut", {0.5f, 0.34f, 0.22f, 1}, 0.45f, Color::Black(), "wood"},
