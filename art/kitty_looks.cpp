@@ -1,6 +1,7 @@
 // The Kitty's looks and the cat's house: ginger tabby fur (bands across the body with a little
 // grain), a cream belly and muzzle, green eyes that catch the light, a pink nose; and the house's
 // warm surfaces (floral wallpaper, floorboards, a rug, the child's toys' plastic and felt).
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/material.h"
@@ -44,6 +45,16 @@ Color Boards(int x, int y) {
   return {0.55f * v, 0.36f * v, 0.22f * v, 1};
 }
 
+Color Swirl(int x, int y) {
+  // Violet arms winding into a bright eye, for the way out that the Kitty opens.
+  float cx = static_cast<float>(x) - 32.f, cy = static_cast<float>(y) - 32.f;
+  float r = std::sqrt(cx * cx + cy * cy);
+  float arm = 0.5f + 0.5f * std::sin(3.f * std::atan2(cy, cx) + r * 0.35f);
+  float eye = std::max(0.f, 1.f - r / 14.f);
+  float v = std::min(1.f, 0.35f + 0.55f * arm + eye);
+  return {0.55f * v + 0.4f * eye, 0.25f * v + 0.5f * eye, v, 1};
+}
+
 const MaterialLook kLooks[] = {
     {"kitty_fur", {1, 1, 1, 1}, 0.2f, Color::Black(), "kitty_tabby"},
     {"kitty_belly", {0.97f, 0.92f, 0.82f, 1}, 0.2f, Color::Black(), "skin"},
@@ -57,13 +68,14 @@ const MaterialLook kLooks[] = {
     {"toy_blue", {0.2f, 0.4f, 0.85f, 1}, 0.6f, Color::Black(), "skin"},
     {"felt_brown", {0.55f, 0.38f, 0.22f, 1}, 0.05f, Color::Black(), "skin"},
     {"felt_pink", {0.95f, 0.6f, 0.7f, 1}, 0.05f, Color::Black(), "skin"},
-    {"portal_glow", {0.2f, 0.1f, 0.3f, 1}, 0.2f, {1.2f, 0.6f, 2.2f, 1}, "skin"},
+    {"kitty_portal", {1, 1, 1, 1}, 0.2f, {0.35f, 0.15f, 0.6f, 1}, "kitty_swirl"},
 };
 
 bool Register() {
   AddTiledTexture("kitty_tabby", 64, Tabby);
   AddTiledTexture("house_floral", 64, Floral);
   AddTiledTexture("house_boards", 64, Boards);
+  AddTiledTexture("kitty_swirl", 64, Swirl);
   return DefineMaterialLooks(kLooks);
 }
 

@@ -20,6 +20,7 @@ constexpr KeyButtonBinding kDefaultButtons[] = {
     {"Pause", "Escape"},      {"Pause", "P"},       {"Interact", "E"},
     {"Interact", "Mouse0"},   {"Flashlight", "F"},  {"Inventory", "Tab"},
     {"Inventory", "I"},       {"Submit", "Return"}, {"Cancel", "Escape"},
+    {"Drop", "G"},  // puts down the thing carried in the hand
     // The bag's actions on the selected slot.
     {"InventoryUse", "U"},    {"InventoryDrop", "Q"}, {"InventorySort", "M"},
     {"InventoryEquip", "E"},  {"InventorySwap", "N"}, {"InventoryCancel", "Escape"},

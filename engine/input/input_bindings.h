@@ -11,6 +11,7 @@
 //                                                    "Inventory"   Tab, I
 //                                                    "Submit"      Return
 //                                                    "Cancel"      Escape
+//                                                    "Drop"        G
 //   the bag's actions: "InventoryUse" U, "InventoryDrop" Q, "InventorySort" M, "InventoryEquip" E,
 //   "InventorySwap" N, "InventoryCancel" Escape
 #include <span>

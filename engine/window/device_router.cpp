@@ -22,7 +22,7 @@ void DeviceRouter::FocusLost() {
 
 void DeviceRouter::DeclareButtons() {
   for (const char* b : {"Interact", "Pause", "Flashlight", "Inventory", "Crouch", "Run", "Submit", "Cancel", "InventoryUse",
-                        "InventoryDrop", "InventorySort", "InventoryEquip", "InventorySwap", "InventoryCancel"})
+                        "Drop", "InventoryDrop", "InventorySort", "InventoryEquip", "InventorySwap", "InventoryCancel"})
     InputSource::Button(b, false);
 }
 

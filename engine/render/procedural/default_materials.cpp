@@ -12,6 +12,7 @@ namespace {
 struct Defined {
   std::vector<MaterialLook> looks;
   std::vector<std::string> names;
+  std::vector<std::string> twice;
 };
 
 // Looks arrive from other files' start-up code, so the table is made on first use.
@@ -55,6 +56,7 @@ bool DefineMaterialLooks(std::span<const MaterialLook> looks) {
   for (const MaterialLook& l : looks) {
     if (std::find(t.names.begin(), t.names.end(), l.name) != t.names.end()) {
       Log::Error("Material look '{}' is defined twice; the second is ignored", l.name);
+      t.twice.emplace_back(l.name);
       all = false;
       continue;
     }
@@ -71,5 +73,6 @@ void RegisterDefaultMaterials() {
 }
 
 const std::vector<std::string>& DefaultMaterialNames() { return Table().names; }
+const std::vector<std::string>& MaterialLooksDefinedTwice() { return Table().twice; }
 
 }  // namespace engine

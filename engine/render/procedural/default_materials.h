@@ -28,5 +28,7 @@ struct MaterialLook {
 bool DefineMaterialLooks(std::span<const MaterialLook> looks);
 void RegisterDefaultMaterials();
 const std::vector<std::string>& DefaultMaterialNames();
+// Names a second file tried to define again: its look is lost, and its scenes wear the first one.
+const std::vector<std::string>& MaterialLooksDefinedTwice();
 
 }  // namespace engine

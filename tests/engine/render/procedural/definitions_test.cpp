@@ -25,13 +25,19 @@ TEST(CatalogueDefinitions, ASecondTextureOfAKnownNameIsRefused) {
 }
 
 TEST(CatalogueDefinitions, ASecondLookOfAKnownNameIsRefused) {
+  // The game's own looks first (only this test adds one twice): two files' looks under one name
+  // leave one level wearing the other's.
+  for (const std::string& name : MaterialLooksDefinedTwice()) ADD_FAILURE() << "material look '" << name << "' is defined twice";
   ASSERT_FALSE(DefaultMaterialNames().empty());
   std::string known = DefaultMaterialNames().front();
   Log::ClearCapture();
   const MaterialLook twice[] = {{known.c_str(), Color::Red(), 0.f}};
   size_t count = DefaultMaterialNames().size();
+  size_t refused = MaterialLooksDefinedTwice().size();
   EXPECT_FALSE(DefineMaterialLooks(twice));
   EXPECT_EQ(DefaultMaterialNames().size(), count);
+  ASSERT_EQ(MaterialLooksDefinedTwice().size(), refused + 1);
+  EXPECT_EQ(MaterialLooksDefinedTwice().back(), known);
   MaterialLibrary::Clear();
   RegisterDefaultMaterials();
   EXPECT_NE(MaterialLibrary::Find(known)->color, Color::Red()) << "the first look comes back after a clear";
