@@ -14,8 +14,8 @@
 #include "progression/money_system.h"
 #include "services/ads_system_varrel.h"
 #include "tests/live_ref.h"
-#include "tests/engine/store/store_test_fixture.h"
 #include "tests/source_content.h"
+#include "tests/world_store_fixture.h"
 
 using engine::CloudSaveStore;
 using engine::DeviceClock;
@@ -26,11 +26,10 @@ using murk::testing::Live;
 
 namespace {
 
-class BattlePassTest : public engine::test::StoreTest {
+class BattlePassTest : public murk::testing::WorldStoreTest {
  protected:
   void SetUp() override {
-    StoreTest::SetUp();
-    engine::World::Get().Reset();
+    WorldStoreTest::SetUp();
     engine::DataFolders::SetContentFolder(murk::testing::SourceContent());
     LocalizationController::Reset();
     PreferenceStore::SetString("Language", "English");
@@ -39,11 +38,10 @@ class BattlePassTest : public engine::test::StoreTest {
     GameObject::Create("Money")->AddComponent<MoneySystem>();
   }
   void TearDown() override {
-    engine::World::Get().Reset();
+    WorldStoreTest::TearDown();
     DeviceClock::Fix(std::nullopt);
     engine::DataFolders::SetContentFolder({});
     LocalizationController::Reset();
-    StoreTest::TearDown();
   }
   // The panel as the menu has it: switched off until the player opens it.
   BattlePass* Panel() {
@@ -56,10 +54,7 @@ class BattlePassTest : public engine::test::StoreTest {
   }
   static void Open(BattlePass* pass) {
     pass->gameObject()->SetActive(true);
-    engine::World::Get().Frame(1 / 60.f);
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine::World::Get().Frame(1 / 60.f);
+    Frames(1);
   }
   void At(std::chrono::seconds later) { DeviceClock::Fix(now + later); }
   DeviceClock::TimePoint now;

@@ -3,27 +3,16 @@
 #include "engine/scene/world.h"
 #include "engine/store/cloud_save_store.h"
 #include "progression/money_system.h"
-#include "tests/engine/store/store_test_fixture.h"
+#include "tests/world_store_fixture.h"
 
 using engine::CloudSaveStore;
 using engine::Log;
 
-class MoneySystemTest : public engine::test::StoreTest {
+class MoneySystemTest : public murk::testing::WorldStoreTest {
  protected:
   void SetUp() override {
-    StoreTest::SetUp();
-    engine::World::Get().Reset();
+    WorldStoreTest::SetUp();
     money = engine::GameObject::Create("Money")->AddComponent<MoneySystem>();
-  }
-  void TearDown() override {
-    engine::World::Get().Reset();
-    StoreTest::TearDown();
-  }
-  // What the device copy holds, as a later run reads it.
-  int32_t Saved(const char* name) {
-    CloudSaveStore::ResetToDefaults();
-    CloudSaveStore::Load();
-    return CloudSaveStore::Get(name);
   }
   MoneySystem* money = nullptr;
 };

@@ -10,9 +10,9 @@
 #include "progression/get_current_gems.h"
 #include "progression/save_system.h"
 #include "progression/save_variables.h"
-#include "tests/engine/store/store_test_fixture.h"
 #include "tests/levels/levels_fixture.h"
 #include "tests/live_ref.h"
+#include "tests/world_store_fixture.h"
 
 using murk::testing::Live;
 
@@ -28,28 +28,10 @@ int Count(const std::string& line) {
   return n;
 }
 
-class ProgressionStoreTest : public engine::test::StoreTest {
+class ProgressionStoreTest : public murk::testing::WorldStoreTest {
  protected:
-  void SetUp() override {
-    StoreTest::SetUp();
-    engine::World::Get().Reset();
-    engine::Time::Reset();
-  }
-  void TearDown() override {
-    engine::World::Get().Reset();
-    engine::Time::Reset();
-    StoreTest::TearDown();
-  }
   // Frames of a quarter second of real time each.
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 4 + 0.5); ++i) engine::World::Get().Frame(0.25f);
-  }
-  // What a later run reads from the device copy.
-  static int32_t Saved(const char* name) {
-    CloudSaveStore::ResetToDefaults();
-    CloudSaveStore::Load();
-    return CloudSaveStore::Get(name);
-  }
+  static void Run(double seconds) { RunFor(seconds, 0.25f); }
 };
 
 struct AutoSaveCase {

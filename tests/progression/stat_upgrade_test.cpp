@@ -7,7 +7,7 @@
 #include "progression/money_system.h"
 #include "progression/stat_upgrade_system.h"
 #include "tests/live_ref.h"
-#include "tests/engine/store/store_test_fixture.h"
+#include "tests/world_store_fixture.h"
 
 using engine::CloudSaveStore;
 using engine::GameObject;
@@ -16,21 +16,16 @@ using murk::testing::Live;
 
 namespace {
 
-class ShopTest : public engine::test::StoreTest {
+class ShopTest : public murk::testing::WorldStoreTest {
  protected:
   void SetUp() override {
-    StoreTest::SetUp();
-    engine::World::Get().Reset();
+    WorldStoreTest::SetUp();
     GameObject::Create("Money")->AddComponent<MoneySystem>();
     GameObject::Create("Upgrades")->AddComponent<StatUpgradeSystem>();
     storeGold = GameObject::Create("StoreGold");
     storeGems = GameObject::Create("StoreGems");
     storeGold->SetActive(false);
     storeGems->SetActive(false);
-  }
-  void TearDown() override {
-    engine::World::Get().Reset();
-    StoreTest::TearDown();
   }
   BuyItem* Entry(const char* currency, const char* stat, const char* item = "", int itemPrice = 0) {
     auto* e = GameObject::Create(std::string("Entry") + stat + item)->AddComponent<BuyItem>();
@@ -45,12 +40,7 @@ class ShopTest : public engine::test::StoreTest {
     Live(e->levelPrice).SetText("100");
     return e;
   }
-  static void Frame() { engine::World::Get().Frame(1 / 60.f); }
-  static int32_t Saved(const char* name) {
-    CloudSaveStore::ResetToDefaults();
-    CloudSaveStore::Load();
-    return CloudSaveStore::Get(name);
-  }
+  static void Frame() { Frames(1); }
   GameObject* storeGold = nullptr;
   GameObject* storeGems = nullptr;
 };

@@ -4,28 +4,20 @@
 #include "engine/scene/world.h"
 #include "engine/store/preference_store.h"
 #include "services/ads_system_varrel.h"
-#include "tests/engine/store/store_test_fixture.h"
+#include "tests/world_store_fixture.h"
 
 using engine::Log;
 using engine::PreferenceStore;
 using engine::RewardedVideo;
 
-class AdsTest : public engine::test::StoreTest {
+class AdsTest : public murk::testing::WorldStoreTest {
  protected:
   void SetUp() override {
-    StoreTest::SetUp();
-    engine::World::Get().Reset();
+    WorldStoreTest::SetUp();
     engine::Random::InitState(3);
-  }
-  void TearDown() override {
-    engine::World::Get().Reset();
-    StoreTest::TearDown();
   }
   ADS_System_Varrel* MakeFront(const char* name = "Ads") {
     return engine::GameObject::Create(name)->AddComponent<ADS_System_Varrel>();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine::World::Get().Frame(1 / 60.f);
   }
 };
 

@@ -7,7 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/store/preference_store.h"
 #include "services/notification.h"
-#include "tests/engine/store/store_test_fixture.h"
+#include "tests/world_store_fixture.h"
 
 using engine::DeviceClock;
 using engine::LocalNotifications;
@@ -16,22 +16,20 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class ReminderTest : public engine::test::StoreTest {
+class ReminderTest : public murk::testing::WorldStoreTest {
  protected:
   void SetUp() override {
-    StoreTest::SetUp();
-    engine::World::Get().Reset();
+    WorldStoreTest::SetUp();
     LocalNotifications::Reset();
     now = *DeviceClock::ParseIso8601("2027-01-02T12:00:00Z");
     DeviceClock::Fix(now);
     reminders = engine::GameObject::Create("Reminders")->AddComponent<notification>();
-    engine::World::Get().Frame(1 / 60.f);
+    Frames(1);
   }
   void TearDown() override {
-    engine::World::Get().Reset();
+    WorldStoreTest::TearDown();
     LocalNotifications::Reset();
     DeviceClock::Fix(std::nullopt);
-    StoreTest::TearDown();
   }
   std::vector<double> DelaysInHours() const {
     std::vector<double> out;
@@ -101,12 +99,12 @@ TEST_F(ReminderTest, EveryFocusLossReplacesThePendingRemindersAndLeavesOthers) {
 TEST_F(ReminderTest, DueRemindersAreShownOnceAndACopyDoesNothing) {
   reminders->OnApplicationFocus(false);
   DeviceClock::Fix(now + 12h);
-  engine::World::Get().Frame(1 / 60.f);
+  Frames(1);
   EXPECT_EQ(LocalNotifications::Pending().size(), 4u);
   EXPECT_TRUE(engine::Log::Contains("Notification: Murkhaven: You must escape the Underhalls"));
 
   engine::GameObject::Create("ReminderCopy")->AddComponent<notification>();
-  engine::World::Get().Frame(1 / 60.f);
+  Frames(1);
   EXPECT_EQ(engine::GameObject::Find("ReminderCopy"), nullptr);
   EXPECT_EQ(notification::instance.Get(), reminders);
 }

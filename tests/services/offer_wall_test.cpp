@@ -8,25 +8,20 @@
 #include "engine/scene/world.h"
 #include "engine/store/cloud_save_store.h"
 #include "services/ads_system_varrel.h"
-#include "tests/engine/store/store_test_fixture.h"
+#include "tests/world_store_fixture.h"
 
 using engine::CloudSaveStore;
 using engine::Log;
 
 namespace {
 
-class OfferWallTest : public engine::test::StoreTest {
+class OfferWallTest : public murk::testing::WorldStoreTest {
  protected:
   void SetUp() override {
-    StoreTest::SetUp();
-    engine::World::Get().Reset();
+    WorldStoreTest::SetUp();
     engine::Random::InitState(3);
     ads = engine::GameObject::Create("Ads")->AddComponent<ADS_System_Varrel>();
-    engine::World::Get().Frame(1 / 60.f);
-  }
-  void TearDown() override {
-    engine::World::Get().Reset();
-    StoreTest::TearDown();
+    Frames(1);
   }
   ADS_System_Varrel* ads = nullptr;
 };
@@ -35,7 +30,7 @@ TEST_F(OfferWallTest, OpensWhenAvailableAndSaysSoWhenNot) {
   ads->OnShow_Offerwall();
   EXPECT_TRUE(ads->Offers()->showing);
   EXPECT_TRUE(Log::Contains("Offer wall opened"));
-  engine::World::Get().Frame(1 / 60.f);
+  Frames(1);
   EXPECT_FALSE(ads->Offers()->showing);
   ads->Offers()->available = false;
   ads->OnShow_Offerwall();

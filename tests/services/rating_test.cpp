@@ -8,7 +8,7 @@
 #include "engine/time/time.h"
 #include "services/call_rate.h"
 #include "services/new_rating_call.h"
-#include "tests/engine/store/store_test_fixture.h"
+#include "tests/world_store_fixture.h"
 
 using engine::Log;
 using engine::PreferenceStore;
@@ -16,21 +16,7 @@ using engine::RatePrompt;
 
 namespace {
 
-class RatingTest : public engine::test::StoreTest {
- protected:
-  void SetUp() override {
-    StoreTest::SetUp();
-    engine::World::Get().Reset();
-    engine::Time::Reset();
-  }
-  void TearDown() override {
-    engine::World::Get().Reset();
-    StoreTest::TearDown();
-  }
-  void Seconds(float s) {
-    for (float t = 0; t < s; t += 1 / 60.f) engine::World::Get().Frame(1 / 60.f);
-  }
-};
+class RatingTest : public murk::testing::WorldStoreTest {};
 
 TEST_F(RatingTest, TheRatePromptAsksFromTheSecondLaunchOnOnceAndNeverAfterARating) {
   auto launch = [&] {
@@ -39,7 +25,7 @@ TEST_F(RatingTest, TheRatePromptAsksFromTheSecondLaunchOnOnceAndNeverAfterARatin
     return engine::GameObject::Create("Rate")->AddComponent<NewRatingCall>();
   };
   NewRatingCall* call = launch();
-  Seconds(4.5f);
+  RunFor(4.5);
   EXPECT_EQ(RatePrompt::Sessions(), 1);
   EXPECT_EQ(call->Prompt()->promptsShown, 0) << "not on the first launch";
   EXPECT_TRUE(Log::Contains("Called Rate"));
@@ -47,12 +33,12 @@ TEST_F(RatingTest, TheRatePromptAsksFromTheSecondLaunchOnOnceAndNeverAfterARatin
   call = launch();
   RatePrompt* prompt = call->Prompt();
   prompt->scriptedAnswer = RatePrompt::Answer::Later;
-  Seconds(3.9f);
+  RunFor(3.9);
   EXPECT_EQ(prompt->promptsShown, 0) << "4 seconds after it is created";
-  Seconds(0.2f);
+  RunFor(0.2);
   EXPECT_EQ(prompt->promptsShown, 1) << "the second launch asks";
   EXPECT_EQ(prompt->title, "Enjoying Murkhaven?") << "the game's own texts";
-  Seconds(0.1f);
+  RunFor(0.1);
   EXPECT_FALSE(prompt->showing);
   call->ShowRatePopup();
   EXPECT_EQ(prompt->promptsShown, 1) << "once a launch";
@@ -60,11 +46,11 @@ TEST_F(RatingTest, TheRatePromptAsksFromTheSecondLaunchOnOnceAndNeverAfterARatin
   call = launch();
   prompt = call->Prompt();
   prompt->scriptedAnswer = RatePrompt::Answer::Rate;
-  Seconds(4.2f);
+  RunFor(4.2);
   EXPECT_EQ(prompt->promptsShown, 1);
   EXPECT_TRUE(Log::Contains("the player chose to rate"));
   call = launch();
-  Seconds(4.2f);
+  RunFor(4.2);
   EXPECT_EQ(call->Prompt()->promptsShown, 0) << "rated: never asked again";
   call->ForceRatingPopUp();
   EXPECT_EQ(call->Prompt()->promptsShown, 1) << "unless forced";
@@ -72,26 +58,26 @@ TEST_F(RatingTest, TheRatePromptAsksFromTheSecondLaunchOnOnceAndNeverAfterARatin
 
 TEST_F(RatingTest, TheReviewFlowRunsWithTheTicketOrLogsTheError) {
   auto* rate = engine::GameObject::Create("Review")->AddComponent<CallRate>();
-  Seconds(0.05f);
+  RunFor(0.05);
   engine::StoreReview* review = rate->reviewManager.Get();
   ASSERT_NE(review, nullptr);
   review->scriptedStars = 4;
   rate->RequestReview();
-  Seconds(0.1f);
+  RunFor(0.1);
   EXPECT_EQ(review->flowsLaunched, 1);
   EXPECT_EQ(review->lastStars, 4);
   EXPECT_EQ(rate->playReviewInfo, "") << "cleared once the flow was launched";
 
   review->requestError = 3;
   rate->RequestReview();
-  Seconds(0.1f);
+  RunFor(0.1);
   EXPECT_TRUE(Log::Contains("Error requesting review: 3"));
   EXPECT_EQ(review->flowsLaunched, 1);
 
   review->requestError = 0;
   review->launchError = 7;
   rate->RequestReview();
-  Seconds(0.1f);
+  RunFor(0.1);
   EXPECT_TRUE(Log::Contains("Error launching review flow: 7"));
   EXPECT_EQ(rate->playReviewInfo, "");
 }

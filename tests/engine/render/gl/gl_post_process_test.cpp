@@ -30,6 +30,30 @@ class PostProcessTest : public GlSceneTest {
     volume->chromaticAberration.active = false;
     volume->filmGrain.active = false;
   }
+  // An image effect that paints the wall blue at half brightness.
+  static MaterialRef BlueGrade(const char* name = "Grade") {
+    MaterialRef grade = Material::Create(name, "Hidden/Grade");
+    grade->color = {0, 0, 1, 1};
+    for (const char* p : {"_Contrast", "_Saturation", "_HueCos"}) grade->SetFloat(p, 1);
+    grade->SetFloat("_Brightness", 0.5f);
+    return grade;
+  }
+  static MaterialRef ScanLines() {
+    MaterialRef lines = Material::Create("Scanlines", "Hidden/Scanlines");
+    lines->SetFloat("_LineWidth", 2);
+    lines->SetFloat("_Hardness", 0.9f);
+    return lines;
+  }
+  // How far one channel swings down a band of rows at the middle column.
+  int RowSwing(int Rgb::*channel) {
+    int lo = 255, hi = 0;
+    for (int y = 40; y < 60; ++y) {
+      int v = At(width / 2, y).*channel;
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+    }
+    return hi - lo;
+  }
   PostProcessVolume* volume = nullptr;
 };
 
@@ -187,12 +211,7 @@ TEST_F(PostProcessTest, BloomGlowsAroundABrightPanel) {
 
 // The camera's image effects arrive as materials whose properties their components set.
 TEST_F(PostProcessTest, ColourGradeTintsAndUnknownEffectsPassThrough) {
-  MaterialRef grade = Material::Create("Grade", "Hidden/Grade");
-  grade->color = {0, 0, 1, 1};
-  grade->SetFloat("_Contrast", 1);
-  grade->SetFloat("_Brightness", 0.5f);
-  grade->SetFloat("_Saturation", 1);
-  grade->SetFloat("_HueCos", 1);
+  MaterialRef grade = BlueGrade();
   MaterialRef unknown = Material::Create("Odd", "Hidden/Odd");
   RenderFrame frame = RenderSystem::Get().BuildFrame();
   frame.cameras[0].imageEffects = {unknown};
@@ -207,19 +226,12 @@ TEST_F(PostProcessTest, ColourGradeTintsAndUnknownEffectsPassThrough) {
 }
 
 TEST_F(PostProcessTest, ScanLinesDarkenBandsOfRows) {
-  MaterialRef lines = Material::Create("Scanlines", "Hidden/Scanlines");
-  lines->SetFloat("_LineWidth", 2);
-  lines->SetFloat("_Hardness", 0.9f);
+  MaterialRef lines = ScanLines();
   lines->SetFloat("_Speed", 0.1f);
   RenderFrame frame = RenderSystem::Get().BuildFrame();
   frame.cameras[0].imageEffects = {lines};
   Draw(frame);
-  int lo = 255, hi = 0;
-  for (int y = 40; y < 60; ++y) {
-    lo = std::min(lo, At(width / 2, y).r);
-    hi = std::max(hi, At(width / 2, y).r);
-  }
-  EXPECT_GT(hi - lo, 30);
+  EXPECT_GT(RowSwing(&Rgb::r), 30);
   EXPECT_EQ(renderer.stats().imageEffectPasses, 1);
 }
 
@@ -227,20 +239,9 @@ TEST_F(PostProcessTest, ScanLinesDarkenBandsOfRows) {
 // their count, the frame shows the last one, with the effects in order: a blue grade after the lines,
 // or the lines drawn in the grade's pass.
 TEST_F(PostProcessTest, EffectChainsEndInTheShownFrame) {
-  MaterialRef grade = Material::Create("Grade", "Hidden/Grade");
-  grade->color = {0, 0, 1, 1};
-  grade->SetFloat("_Contrast", 1);
-  grade->SetFloat("_Brightness", 0.5f);
-  grade->SetFloat("_Saturation", 1);
-  grade->SetFloat("_HueCos", 1);
-  MaterialRef lines = Material::Create("Scanlines", "Hidden/Scanlines");
-  lines->SetFloat("_LineWidth", 2);
-  lines->SetFloat("_Hardness", 0.9f);
+  MaterialRef grade = BlueGrade(), lines = ScanLines();
   // Sharpening reads the neighbours, so this grade cannot ride in the pass before it.
-  MaterialRef sharp = Material::Create("Sharp", "Hidden/Grade");
-  sharp->color = grade->color;
-  for (const char* p : {"_Contrast", "_Saturation", "_HueCos"}) sharp->SetFloat(p, 1);
-  sharp->SetFloat("_Brightness", 0.5f);
+  MaterialRef sharp = BlueGrade("Sharp");
   sharp->EnableKeyword("SHARPEN");
   sharp->SetFloat("_CentralFactor", 1.4f);
   sharp->SetFloat("_SideFactor", 0.1f);
@@ -255,15 +256,11 @@ TEST_F(PostProcessTest, EffectChainsEndInTheShownFrame) {
     int before = renderer.stats().imageEffectPasses;
     Draw(frame);
     EXPECT_EQ(renderer.stats().imageEffectPasses - before, c.steps);
-    int lo = 255, hi = 0;
     for (int y = 40; y < 60; ++y) {
-      Rgb p = At(width / 2, y);
-      EXPECT_EQ(p.r, 0);
-      EXPECT_EQ(p.g, 0);
-      lo = std::min(lo, p.b);
-      hi = std::max(hi, p.b);
+      EXPECT_EQ(At(width / 2, y).r, 0);
+      EXPECT_EQ(At(width / 2, y).g, 0);
     }
-    EXPECT_GT(hi - lo, 30) << "the lines show in the blue";
+    EXPECT_GT(RowSwing(&Rgb::b), 30) << "the lines show in the blue";
   }
 }
 
