@@ -27,7 +27,7 @@ float Sprig(float x, float y, bool flipped) {
   return std::max({stem, leaf(0.4f, 0.5f, 0.6f), leaf(0.6f, 0.62f, -0.6f), bud});
 }
 
-PixelImage MakeHomeWallpaper(uint32_t seed, int size) {
+RgbaImage MakeHomeWallpaper(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color ground{0.80f, 0.79f, 0.64f, 1}, motif{0.50f, 0.58f, 0.44f, 1}, stain{0.55f, 0.46f, 0.30f, 1};
   const int cells = 8;  // 25 cm sprigs in a half-drop repeat
@@ -48,7 +48,7 @@ PixelImage MakeHomeWallpaper(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeNurseryWallpaper(uint32_t seed, int size) {
+RgbaImage MakeNurseryWallpaper(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color ground{0.70f, 0.80f, 0.88f, 1}, star{0.97f, 0.92f, 0.66f, 1};
   const int cells = 6;
@@ -64,7 +64,7 @@ PixelImage MakeNurseryWallpaper(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeOakBoards(uint32_t seed, int size) {
+RgbaImage MakeOakBoards(uint32_t seed, int size) {
   TileNoise n(seed);
   const int boards = 14;  // 14 cm boards
   const Color honey{0.62f, 0.42f, 0.24f, 1}, dark{0.38f, 0.24f, 0.13f, 1};
@@ -88,7 +88,7 @@ PixelImage MakeOakBoards(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeCheckedFloor(uint32_t seed, int size) {
+RgbaImage MakeCheckedFloor(uint32_t seed, int size) {
   TileNoise n(seed);
   const int squares = 8;
   const Color cream{0.86f, 0.83f, 0.72f, 1}, green{0.30f, 0.42f, 0.36f, 1};
@@ -103,7 +103,7 @@ PixelImage MakeCheckedFloor(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeHomeCeiling(uint32_t seed, int size) {
+RgbaImage MakeHomeCeiling(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color plaster{0.90f, 0.87f, 0.78f, 1}, ring{0.66f, 0.56f, 0.38f, 1};
   return Paint(size, size, [&](float u, float v) {
@@ -116,7 +116,7 @@ PixelImage MakeHomeCeiling(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeRug(uint32_t seed, int size) {
+RgbaImage MakeRug(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color red{0.52f, 0.14f, 0.12f, 1}, gold{0.78f, 0.62f, 0.30f, 1}, navy{0.14f, 0.16f, 0.28f, 1};
   return Paint(size, size, [&](float u, float v) {
@@ -132,7 +132,7 @@ PixelImage MakeRug(uint32_t seed, int size) {
 }
 
 // The ending's room: plain limewash, no stain and no pattern, only the brush's faint texture.
-PixelImage MakeLimewash(uint32_t seed, int size) {
+RgbaImage MakeLimewash(uint32_t seed, int size) {
   TileNoise n(seed);
   return Paint(size, size, [&](float u, float v) {
     float brush = n.Value(u, v, 6, 40) - 0.5f, cloud = n.Fbm(u, v, 4, 3) - 0.5f;
@@ -142,7 +142,7 @@ PixelImage MakeLimewash(uint32_t seed, int size) {
 }
 
 // Pyjama stripes for the boy.
-PixelImage MakePyjama(uint32_t seed, int size) {
+RgbaImage MakePyjama(uint32_t seed, int size) {
   const Color blue{0.45f, 0.62f, 0.85f, 1}, white{0.92f, 0.94f, 0.96f, 1};
   return Paint(size, size, [&](float u, float) {
     float s = LineDistance(u, 24) * 24;

@@ -7,7 +7,7 @@ using namespace engine::texgen;
 
 namespace {
 
-PixelImage MakeWallpaper(uint32_t seed, int size) {
+RgbaImage MakeWallpaper(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color paper{0.80f, 0.71f, 0.42f, 1}, stain{0.50f, 0.40f, 0.20f, 1};
   return Paint(size, size, [&](float u, float v) {
@@ -27,7 +27,7 @@ PixelImage MakeWallpaper(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeCarpet(uint32_t seed, int size) {
+RgbaImage MakeCarpet(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color base{0.50f, 0.45f, 0.30f, 1}, damp{0.30f, 0.29f, 0.20f, 1};
   return Paint(size, size, [&](float u, float v) {
@@ -41,7 +41,7 @@ PixelImage MakeCarpet(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeCeilingTiles(uint32_t seed, int size) {
+RgbaImage MakeCeilingTiles(uint32_t seed, int size) {
   TileNoise n(seed);
   const int tiles = 3;  // 2 m of texture: three 67 cm tiles
   const Color board{0.80f, 0.77f, 0.64f, 1}, bar{0.55f, 0.53f, 0.46f, 1}, stain{0.58f, 0.48f, 0.27f, 1};
@@ -65,7 +65,7 @@ PixelImage MakeCeilingTiles(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeLightPanel(uint32_t seed, int size) {
+RgbaImage MakeLightPanel(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color glow{1.f, 0.98f, 0.86f, 1}, frame{0.62f, 0.61f, 0.56f, 1};
   return Paint(size, size, [&](float u, float v) {

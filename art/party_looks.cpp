@@ -15,7 +15,7 @@ namespace {
 const Color kConfetti[] = {{0.95f, 0.3f, 0.45f, 1}, {0.25f, 0.75f, 0.95f, 1}, {0.98f, 0.85f, 0.2f, 1},
                            {0.4f, 0.9f, 0.45f, 1},  {0.75f, 0.45f, 0.95f, 1}, {1.0f, 0.6f, 0.2f, 1}};
 
-PixelImage MakePartyWallpaper(uint32_t seed, int size) {
+RgbaImage MakePartyWallpaper(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color pink{0.98f, 0.74f, 0.8f, 1}, cream{0.98f, 0.94f, 0.84f, 1}, mint{0.7f, 0.92f, 0.82f, 1};
   const Color stain{0.72f, 0.62f, 0.38f, 1};
@@ -35,7 +35,7 @@ PixelImage MakePartyWallpaper(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakePartyCarpet(uint32_t seed, int size) {
+RgbaImage MakePartyCarpet(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color pile{0.2f, 0.1f, 0.26f, 1};
   return Paint(size, size, [&](float u, float v) {
@@ -54,7 +54,7 @@ PixelImage MakePartyCarpet(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeCrepe(uint32_t seed, int size) {
+RgbaImage MakeCrepe(uint32_t seed, int size) {
   TileNoise n(seed);
   return Paint(size, size, [&](float u, float v) {
     // Fine crinkles along the length of the paper.
@@ -63,7 +63,7 @@ PixelImage MakeCrepe(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeFrosting(uint32_t seed, int size) {
+RgbaImage MakeFrosting(uint32_t seed, int size) {
   TileNoise n(seed);
   return Paint(size, size, [&](float u, float v) {
     float swirl = n.Fbm(u + 0.3f * n.Fbm(u, v, 4, 2), v, 6, 3);

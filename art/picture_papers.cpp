@@ -2,10 +2,10 @@
 // the materials "picture_paper_1" to "picture_paper_6", each a child's crayon drawing on yellowed
 // paper, drawn here stroke by stroke.
 #include <cmath>
+#include "engine/base/rgba_image.h"
 #include "engine/render/procedural/default_materials.h"
 #include "engine/render/procedural/mesh_data.h"
 #include "engine/render/procedural/noise.h"
-#include "engine/render/procedural/pixel_image.h"
 #include "engine/render/procedural/procedural_meshes.h"
 #include "engine/render/procedural/procedural_textures.h"
 
@@ -50,7 +50,7 @@ MeshData PaperSheet() {
 // A crayon on paper: strokes darken the paper where the wax catches the grain, so lines come out broken.
 class Drawing {
  public:
-  explicit Drawing(uint32_t seed) : seed_(seed), noise_(seed), img_(kPixels, kPixels) {
+  explicit Drawing(uint32_t seed) : seed_(seed), noise_(seed), img_(RgbaImage::White(kPixels, kPixels)) {
     const Color paper{0.93f, 0.89f, 0.76f, 1}, age{0.78f, 0.68f, 0.45f, 1};
     for (int y = 0; y < kPixels; ++y)
       for (int x = 0; x < kPixels; ++x) {
@@ -59,7 +59,7 @@ class Drawing {
         float yellow = 0.25f * noise_.Fbm(u, v, 4, 3) + 0.5f * std::max(0.f, 0.08f - edge) / 0.08f;
         Color c = Lerp(paper, age, yellow);
         float fibre = 0.97f + 0.05f * HashUnit(seed, x, y);
-        img_.Set(x, y, {c.r * fibre, c.g * fibre, c.b * fibre, 1});
+        img_.SetColor(x, y, {c.r * fibre, c.g * fibre, c.b * fibre, 1});
       }
   }
   // Coordinates in the drawing's own units: 0 to 1 across, 0 to 1.4 down.
@@ -99,7 +99,7 @@ class Drawing {
       Line(cx - half, cy + y, cx + half, cy + y, c, 0.011f);
     }
   }
-  PixelImage Take() { return std::move(img_); }
+  RgbaImage Take() { return std::move(img_); }
 
  private:
   void Dab(float x, float y, float width, Color c) {
@@ -113,14 +113,14 @@ class Drawing {
         float grain = HashUnit(seed_ ^ 0x5bd1u, i, j);
         if (grain < 0.18f) continue;  // the paper's tooth the wax skips
         float a = 0.55f + 0.3f * grain;
-        Color p = img_.Get(i, j);
+        Color p = img_.WrappedColor(i, j);
         // Wax builds up: each dab darkens towards the crayon's colour, never past it.
-        img_.Set(i, j, {std::min(p.r, Lerp(p, c, a).r), std::min(p.g, Lerp(p, c, a).g), std::min(p.b, Lerp(p, c, a).b), 1});
+        img_.SetColor(i, j, {std::min(p.r, Lerp(p, c, a).r), std::min(p.g, Lerp(p, c, a).g), std::min(p.b, Lerp(p, c, a).b), 1});
       }
   }
   uint32_t seed_;
   TileNoise noise_;
-  PixelImage img_;
+  RgbaImage img_;
 };
 
 const Color kBlack{0.12f, 0.11f, 0.12f, 1}, kRed{0.78f, 0.16f, 0.12f, 1}, kYellow{0.95f, 0.78f, 0.1f, 1},
@@ -135,7 +135,7 @@ void Figure(Drawing& d, float x, float y, float h, Color c) {
 }
 
 // Home: a house, the sun, a family; the picture a lost child keeps.
-PixelImage Home(uint32_t, int) {
+RgbaImage Home(uint32_t, int) {
   Drawing d(11);
   d.Disc(0.82f, 0.18f, 0.09f, kYellow);
   for (int i = 0; i < 8; ++i) {
@@ -154,7 +154,7 @@ PixelImage Home(uint32_t, int) {
 }
 
 // The halls: a corridor drawn in perspective, lamps overhead, something tall at its end.
-PixelImage Corridor(uint32_t, int) {
+RgbaImage Corridor(uint32_t, int) {
   Drawing d(23);
   float cx = 0.5f, cy = 0.62f;
   for (Vec2 corner : {Vec2{0.05f, 0.2f}, Vec2{0.95f, 0.2f}, Vec2{0.05f, 1.2f}, Vec2{0.95f, 1.2f}})
@@ -171,7 +171,7 @@ PixelImage Corridor(uint32_t, int) {
 }
 
 // The way out: a door under a green sign, and an arrow.
-PixelImage Door(uint32_t, int) {
+RgbaImage Door(uint32_t, int) {
   Drawing d(37);
   d.Polyline({{0.3f, 0.4f}, {0.3f, 1.2f}, {0.7f, 1.2f}, {0.7f, 0.4f}, {0.3f, 0.4f}}, kBrown, 0.016f);
   d.Disc(0.63f, 0.82f, 0.02f, kBlack);
@@ -183,7 +183,7 @@ PixelImage Door(uint32_t, int) {
 }
 
 // A grin with too many teeth, scribbled over and over.
-PixelImage Grin(uint32_t, int) {
+RgbaImage Grin(uint32_t, int) {
   Drawing d(41);
   d.Circle(0.5f, 0.62f, 0.36f, kBlack, 0.014f);
   d.Disc(0.36f, 0.5f, 0.05f, kBlack);
@@ -199,7 +199,7 @@ PixelImage Grin(uint32_t, int) {
 }
 
 // Falling: a figure dropping through a hole in the floor, into a maze.
-PixelImage Falling(uint32_t, int) {
+RgbaImage Falling(uint32_t, int) {
   Drawing d(53);
   d.Line(0.05f, 0.3f, 0.95f, 0.3f, kGreen, 0.02f);
   d.Fill(0.34f, 0.26f, 0.66f, 0.36f, kBlack);
@@ -214,7 +214,7 @@ PixelImage Falling(uint32_t, int) {
 }
 
 // An eye in the dark between the lamps.
-PixelImage Eye(uint32_t, int) {
+RgbaImage Eye(uint32_t, int) {
   Drawing d(67);
   d.Fill(0.05f, 0.1f, 0.95f, 1.3f, kGrey);
   d.Circle(0.5f, 0.7f, 0.3f, kBlack, 0.02f, 0.08f, 0.42f);

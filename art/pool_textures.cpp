@@ -9,7 +9,7 @@ using namespace engine::texgen;
 
 namespace {
 
-PixelImage MakePoolTiles(uint32_t seed, int size) {
+RgbaImage MakePoolTiles(uint32_t seed, int size) {
   TileNoise n(seed);
   const int tiles = 8;  // 25 cm tiles over the 2 m texture
   const Color white{0.90f, 0.94f, 0.96f, 1}, blue{0.62f, 0.80f, 0.92f, 1}, grout{0.60f, 0.64f, 0.63f, 1};
@@ -26,7 +26,7 @@ PixelImage MakePoolTiles(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeWater(uint32_t seed, int size) {
+RgbaImage MakeWater(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color deep{0.16f, 0.40f, 0.44f, 1}, light{0.62f, 0.86f, 0.84f, 1};
   return Paint(size, size, [&](float u, float v) {
@@ -38,7 +38,7 @@ PixelImage MakeWater(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeWaterNormal(uint32_t seed, int size) {
+RgbaImage MakeWaterNormal(uint32_t seed, int size) {
   TileNoise n(seed);
   std::vector<float> h(static_cast<size_t>(size) * static_cast<size_t>(size));
   for (int y = 0; y < size; ++y)
@@ -46,19 +46,19 @@ PixelImage MakeWaterNormal(uint32_t seed, int size) {
       h[static_cast<size_t>(y * size + x)] =
           n.Fbm(static_cast<float>(x) / static_cast<float>(size), static_cast<float>(y) / static_cast<float>(size), 5, 4);
   auto at = [&](int x, int y) { return h[static_cast<size_t>(((y + size) % size) * size + (x + size) % size)]; };
-  PixelImage img(size, size);
+  RgbaImage img = RgbaImage::White(size, size);
   const float strength = static_cast<float>(size) * 0.06f;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       Vec3 nn = Vec3{-(at(x + 1, y) - at(x - 1, y)) * strength, -(at(x, y + 1) - at(x, y - 1)) * strength, 1.f}.Normalized();
-      img.Set(x, y, {nn.x * 0.5f + 0.5f, nn.y * 0.5f + 0.5f, nn.z * 0.5f + 0.5f, 1});
+      img.SetColor(x, y, {nn.x * 0.5f + 0.5f, nn.y * 0.5f + 0.5f, nn.z * 0.5f + 0.5f, 1});
     }
   return img;
 }
 
 // Bright threads where two warped noise fields cross their middle values: the light that ripples
 // focus on the floor of a pool.
-PixelImage MakeCaustics(uint32_t seed, int size) {
+RgbaImage MakeCaustics(uint32_t seed, int size) {
   TileNoise n(seed);
   return Paint(size, size, [&](float u, float v) {
     float w = n.Fbm(u, v, 3, 2);

@@ -14,7 +14,7 @@ namespace {
 
 float Wrap01(float x) { return x - std::floor(x); }
 
-PixelImage MakeAsphalt(uint32_t seed, int size) {
+RgbaImage MakeAsphalt(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color tar{0.2f, 0.2f, 0.21f, 1}, stone{0.42f, 0.41f, 0.39f, 1}, patch{0.12f, 0.12f, 0.13f, 1};
   return Paint(size, size, [&](float u, float v) {
@@ -28,7 +28,7 @@ PixelImage MakeAsphalt(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeGrass(uint32_t seed, int size) {
+RgbaImage MakeGrass(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color dark{0.16f, 0.3f, 0.1f, 1}, light{0.42f, 0.58f, 0.22f, 1}, dry{0.55f, 0.52f, 0.28f, 1};
   return Paint(size, size, [&](float u, float v) {
@@ -39,7 +39,7 @@ PixelImage MakeGrass(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeHedge(uint32_t seed, int size) {
+RgbaImage MakeHedge(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color shade{0.05f, 0.14f, 0.05f, 1}, leaf{0.2f, 0.4f, 0.14f, 1};
   return Paint(size, size, [&](float u, float v) {
@@ -51,7 +51,7 @@ PixelImage MakeHedge(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeBrick(uint32_t seed, int size) {
+RgbaImage MakeBrick(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color red{0.55f, 0.22f, 0.15f, 1}, mortar{0.7f, 0.67f, 0.6f, 1};
   const int rows = 26, cols = 9;  // 7.7 cm courses of 22 cm bricks over the 2 m texture
@@ -68,7 +68,7 @@ PixelImage MakeBrick(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeSiding(uint32_t seed, int size) {
+RgbaImage MakeSiding(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color paint{0.9f, 0.9f, 0.86f, 1}, grime{0.55f, 0.56f, 0.5f, 1};
   return Paint(size, size, [&](float u, float v) {
@@ -80,7 +80,7 @@ PixelImage MakeSiding(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeShingles(uint32_t seed, int size) {
+RgbaImage MakeShingles(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color slate{0.25f, 0.24f, 0.27f, 1};
   return Paint(size, size, [&](float u0, float v0) {

@@ -9,7 +9,7 @@
 namespace engine {
 
 RgbaImage ReadFramebuffer(int width, int height) {
-  RgbaImage image(width, height);
+  RgbaImage image = RgbaImage::Clear(width, height);
   if (image.empty()) return image;
   GLint drawFb = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFb);

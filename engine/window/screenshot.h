@@ -2,7 +2,7 @@
 // Screenshots: the frame as drawn, world and UI, read back before the swap, written as PNG.
 #include <string>
 
-#include "engine/ui/draw/rgba_image.h"
+#include "engine/base/rgba_image.h"
 
 namespace engine {
 

@@ -29,12 +29,7 @@ TextRasterizer WorldTextRasterizer(FontSet& fonts) {
     block.alignment = t.alignment == TextMeshAlignment::Center  ? Text::Anchor::UpperCenter
                       : t.alignment == TextMeshAlignment::Right ? Text::Anchor::UpperRight
                                                                 : Text::Anchor::UpperLeft;
-    RenderedText r = renderer->Render(block, t.color);
-    TextImage out;
-    out.width = r.image.width;
-    out.height = r.image.height;
-    out.rgba = std::move(r.image.pixels);
-    return out;
+    return renderer->Render(block, t.color).image;
   };
 }
 

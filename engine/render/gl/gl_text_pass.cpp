@@ -69,15 +69,15 @@ GlTextPass::Entry* GlTextPass::EntryFor(const TextMesh& t) {
   std::string key = KeyOf(t, pixelSize);
   if (e.key != key || (!e.texture && !key.empty())) {
     e.key = std::move(key);
-    TextImage img = rasterizer_ ? rasterizer_(t, pixelSize) : TextImage{};
+    RgbaImage img = rasterizer_ ? rasterizer_(t, pixelSize) : RgbaImage{};
     if (img.width <= 0 || img.height <= 0 ||
-        img.rgba.size() != static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4) {
+        img.pixels.size() != static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4) {
       if (e.texture) glDeleteTextures(1, &e.texture);
       e.texture = 0;
       e.width = e.height = 0;
       return nullptr;
     }
-    UploadRgba(e.texture, img.width, img.height, img.rgba.data());
+    UploadRgba(e.texture, img.width, img.height, img.pixels.data());
     e.width = img.width;
     e.height = img.height;
     e.pixelSize = pixelSize;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/rgba_image.h"
 #include "engine/render/gl/gl_quad.h"
 
 namespace engine {
@@ -16,13 +17,8 @@ namespace engine {
 class TextMesh;
 struct CameraView;
 
-// A text's pixels: RGBA8 display colours (not premultiplied), rows from the top.
-struct TextImage {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-};
-// pixelSize: the glyph size to draw at.
-using TextRasterizer = std::function<TextImage(const TextMesh& text, int pixelSize)>;
+// A text's glyphs at pixelSize, the glyph size to draw at.
+using TextRasterizer = std::function<RgbaImage(const TextMesh& text, int pixelSize)>;
 
 // A TextMesh's fontSize when it gives none, and world units per font pixel at characterSize 1:
 // a 13-pixel line is 1.3 units tall at characterSize 1 (0.13 at 0.1).

@@ -14,22 +14,22 @@ constexpr int kMaxSourceSide = 2048;
 
 GLint MinFilter(bool trilinear) { return trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST; }
 
-PixelImage FromSource(const Texture& t) {
+RgbaImage FromSource(const Texture& t) {
   int w = std::clamp(t.width, 1, kMaxSourceSide), h = std::clamp(t.height, 1, kMaxSourceSide);
-  PixelImage img(w, h);
+  RgbaImage img = RgbaImage::White(w, h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) img.Set(x, y, t.pixelSource(x, y));
+    for (int x = 0; x < w; ++x) img.SetColor(x, y, t.pixelSource(x, y));
   return img;
 }
 }  // namespace
 
-GLuint GlTextures::Upload(const PixelImage& img) {
+GLuint GlTextures::Upload(const RgbaImage& img) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               img.rgba.data());
+               img.pixels.data());
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(trilinear_));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -41,8 +41,7 @@ GLuint GlTextures::Upload(const PixelImage& img) {
 
 GLuint GlTextures::White() {
   if (!white_) {
-    PixelImage img(4, 4);
-    white_ = Upload(img);
+    white_ = Upload(RgbaImage::White(4, 4));
   }
   return white_;
 }
@@ -52,7 +51,7 @@ GLuint GlTextures::Get(std::string_view name) {
   auto it = byName_.find(name);
   if (it != byName_.end()) return it->second;
   GLuint id = 0;
-  if (const PixelImage* img = ProceduralTextures::Get(name)) {
+  if (const RgbaImage* img = ProceduralTextures::Get(name)) {
     id = Upload(*img);
   } else if (const Texture* t = Textures::Find(name); t && t->isReadable && t->pixelSource) {
     id = Upload(FromSource(*t));

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/procedural/pixel_image.h"
+#include "engine/base/rgba_image.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ class GlTextures {
   size_t UploadCount() const { return uploads_; }
 
  private:
-  GLuint Upload(const PixelImage& img);
+  GLuint Upload(const RgbaImage& img);
   std::map<std::string, GLuint, std::less<>> byName_;
   GLuint white_ = 0;
   size_t uploads_ = 0;

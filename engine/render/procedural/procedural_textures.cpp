@@ -31,8 +31,8 @@ const Entry* FindEntry(std::string_view name) {
   return nullptr;
 }
 
-std::map<std::string, std::unique_ptr<PixelImage>, std::less<>>& Cache() {
-  static std::map<std::string, std::unique_ptr<PixelImage>, std::less<>> cache;
+std::map<std::string, std::unique_ptr<RgbaImage>, std::less<>>& Cache() {
+  static std::map<std::string, std::unique_ptr<RgbaImage>, std::less<>> cache;
   return cache;
 }
 
@@ -45,7 +45,7 @@ void Register(const Entry& e) {
   t.name = e.name;
   t.width = t.height = e.size;
   t.isReadable = true;
-  t.pixelSource = [name = std::string(e.name)](int x, int y) { return ProceduralTextures::Get(name)->Get(x, y); };
+  t.pixelSource = [name = std::string(e.name)](int x, int y) { return ProceduralTextures::Get(name)->WrappedColor(x, y); };
   if (existing) *existing = std::move(t);
   else Textures::Register(std::move(t));
 }
@@ -53,18 +53,18 @@ void Register(const Entry& e) {
 const bool kStockRegistered = (ProceduralTextures::RegisterAll(), true);
 }  // namespace
 
-PixelImage ProceduralTextures::Generate(std::string_view name) {
+RgbaImage ProceduralTextures::Generate(std::string_view name) {
   const Entry* e = FindEntry(name);
-  return e ? e->make(SeedFromName(name), e->size) : PixelImage{};
+  return e ? e->make(SeedFromName(name), e->size) : RgbaImage{};
 }
 
-const PixelImage* ProceduralTextures::Get(std::string_view name) {
+const RgbaImage* ProceduralTextures::Get(std::string_view name) {
   const Entry* e = FindEntry(name);
   if (!e) return nullptr;
   auto& cache = Cache();
   auto it = cache.find(name);
   if (it == cache.end()) {
-    it = cache.emplace(std::string(name), std::make_unique<PixelImage>(Generate(name))).first;
+    it = cache.emplace(std::string(name), std::make_unique<RgbaImage>(Generate(name))).first;
     Register(*e);
   }
   return it->second.get();

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/procedural/pixel_image.h"
+#include "engine/base/rgba_image.h"
 
 namespace engine {
 
-using TextureGenerator = PixelImage (*)(uint32_t seed, int size);
+using TextureGenerator = RgbaImage (*)(uint32_t seed, int size);
 
 struct TextureRecipe {
   const char* name;
@@ -27,12 +27,12 @@ class ProceduralTextures {
   // refused (logged), so two definitions never fight over the same pixels. True when all were added.
   static bool Define(std::span<const TextureRecipe> recipes);
   // Null for a name no generator knows.
-  static const PixelImage* Get(std::string_view name);
+  static const RgbaImage* Get(std::string_view name);
   static bool Knows(std::string_view name);
   // The stock "concrete", "wood", "metal", "rust", "skin", "eyes", then what was defined, in order.
   static std::vector<std::string> Names();
   // Makes the image afresh, bypassing the cache; empty for an unknown name.
-  static PixelImage Generate(std::string_view name);
+  static RgbaImage Generate(std::string_view name);
   // Makes every texture readable through Textures (again after Textures::Clear).
   static void RegisterAll();
 };

@@ -6,7 +6,7 @@ namespace engine {
 
 using namespace texgen;
 
-PixelImage MakeConcrete(uint32_t seed, int size) {
+RgbaImage MakeConcrete(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color base{0.54f, 0.53f, 0.50f, 1}, wet{0.36f, 0.36f, 0.33f, 1};
   return Paint(size, size, [&](float u, float v) {
@@ -18,7 +18,7 @@ PixelImage MakeConcrete(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeWood(uint32_t seed, int size) {
+RgbaImage MakeWood(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color early{0.52f, 0.36f, 0.20f, 1}, late{0.34f, 0.22f, 0.11f, 1};
   return Paint(size, size, [&](float u, float v) {
@@ -31,7 +31,7 @@ PixelImage MakeWood(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeMetal(uint32_t seed, int size) {
+RgbaImage MakeMetal(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color steel{0.58f, 0.59f, 0.60f, 1};
   return Paint(size, size, [&](float u, float v) {
@@ -41,7 +41,7 @@ PixelImage MakeMetal(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeRust(uint32_t seed, int size) {
+RgbaImage MakeRust(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color rust{0.46f, 0.22f, 0.09f, 1}, dark{0.24f, 0.11f, 0.05f, 1}, paint{0.40f, 0.45f, 0.40f, 1};
   return Paint(size, size, [&](float u, float v) {
@@ -54,7 +54,7 @@ PixelImage MakeRust(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeSkin(uint32_t seed, int size) {
+RgbaImage MakeSkin(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color pale{0.70f, 0.64f, 0.56f, 1}, blotch{0.55f, 0.42f, 0.40f, 1}, vein{0.38f, 0.22f, 0.28f, 1};
   return Paint(size, size, [&](float u, float v) {
@@ -65,7 +65,7 @@ PixelImage MakeSkin(uint32_t seed, int size) {
   });
 }
 
-PixelImage MakeEyes(uint32_t seed, int size) {
+RgbaImage MakeEyes(uint32_t seed, int size) {
   TileNoise n(seed);
   const Color socket{0.04f, 0.03f, 0.03f, 1}, iris{1.f, 0.86f, 0.35f, 1}, core{1.f, 1.f, 0.85f, 1};
   return Paint(size, size, [&](float u, float v) {

@@ -5,17 +5,17 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/render/procedural/pixel_image.h"
+#include "engine/base/rgba_image.h"
 #include "engine/render/procedural/procedural_textures.h"
 
 namespace engine {
 
-PixelImage MakeConcrete(uint32_t seed, int size);
-PixelImage MakeWood(uint32_t seed, int size);
-PixelImage MakeMetal(uint32_t seed, int size);
-PixelImage MakeRust(uint32_t seed, int size);
-PixelImage MakeSkin(uint32_t seed, int size);
-PixelImage MakeEyes(uint32_t seed, int size);
+RgbaImage MakeConcrete(uint32_t seed, int size);
+RgbaImage MakeWood(uint32_t seed, int size);
+RgbaImage MakeMetal(uint32_t seed, int size);
+RgbaImage MakeRust(uint32_t seed, int size);
+RgbaImage MakeSkin(uint32_t seed, int size);
+RgbaImage MakeEyes(uint32_t seed, int size);
 
 namespace texgen {
 inline float SmoothStep(float e0, float e1, float x) {

@@ -1,7 +1,7 @@
 #pragma once
 // The damage screen's full-screen pictures, painted by code in a 16:9 frame: a blood vignette with
 // drips running down from the top edge, and the smear that blurs the view for a moment after a hit.
-#include "engine/ui/draw/rgba_image.h"
+#include "engine/base/rgba_image.h"
 
 namespace engine {
 

@@ -82,9 +82,7 @@ bool GlUIPainter::Init(std::string& error) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
   glBindVertexArray(0);
-  RgbaImage white(1, 1);
-  white.pixels = {255, 255, 255, 255};
-  white_ = UploadPremultiplied(white, false);
+  white_ = UploadPremultiplied(RgbaImage::White(1, 1), false);
   return true;
 }
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/rgba_image.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/ui/draw/frame_cache.h"
-#include "engine/ui/draw/rgba_image.h"
 #include "engine/ui/draw/text_renderer.h"
 #include "engine/ui/draw/ui_draw_item.h"
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "engine/base/math.h"
-#include "engine/ui/draw/rgba_image.h"
+#include "engine/base/rgba_image.h"
 
 namespace engine {
 

@@ -108,7 +108,7 @@ RenderedText TextRenderer::Render(const UITextBlock& b, Color base) {
   int pad = slanted ? b.pixelSize / 3 + 2 : 2;  // glyphs may reach past their advance
   int w = std::min(static_cast<int>(std::ceil(blockWidth)) + pad, kMaxSide);
   if (blockWidth <= 0 || blockHeight <= 0) return out;
-  out.image = RgbaImage(w, blockHeight);
+  out.image = RgbaImage::Clear(w, blockHeight);
 
   int column = static_cast<int>(b.alignment) % 3, row = static_cast<int>(b.alignment) / 3;
   int top = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // Turns a text block into pixels: markup applied, each run shaped by SDL_ttf's HarfBuzz in its own
 // font and script, lines wrapped to the rectangle and aligned in it.
+#include "engine/base/rgba_image.h"
 #include "engine/ui/draw/font_set.h"
-#include "engine/ui/draw/rgba_image.h"
 #include "engine/ui/draw/ui_draw_item.h"
 
 namespace engine {

@@ -150,7 +150,7 @@ const RgbaImage* UISprites::Get(std::string_view name) {
   if (auto it = made.find(name); it != made.end()) return it->second.get();
   const Recipe* recipe = FindRecipe(name);
   if (!recipe) return nullptr;
-  auto img = std::make_unique<RgbaImage>(recipe->width, recipe->height);
+  auto img = std::make_unique<RgbaImage>(RgbaImage::Clear(recipe->width, recipe->height));
   recipe->paint(*img);
   return made.emplace(std::string(name), std::move(img)).first->second.get();
 }

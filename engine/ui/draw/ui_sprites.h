@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/draw/rgba_image.h"
+#include "engine/base/rgba_image.h"
 
 namespace engine {
 

@@ -11,16 +11,16 @@ using namespace engine;
 
 namespace {
 
-PixelImage Blank(uint32_t, int size) { return PixelImage(size, size); }
+RgbaImage Blank(uint32_t, int size) { return RgbaImage::White(size, size); }
 
 void Silence(SynthRandom&, std::span<float> out) { std::fill(out.begin(), out.end(), 0.f); }
 
 TEST(CatalogueDefinitions, ASecondTextureOfAKnownNameIsRefused) {
   Log::ClearCapture();
   const TextureRecipe twice[] = {{"concrete", Blank, 4}};
-  PixelImage before = ProceduralTextures::Generate("concrete");
+  RgbaImage before = ProceduralTextures::Generate("concrete");
   EXPECT_FALSE(ProceduralTextures::Define(twice));
-  EXPECT_EQ(ProceduralTextures::Generate("concrete").rgba, before.rgba) << "the first generator still makes it";
+  EXPECT_EQ(ProceduralTextures::Generate("concrete").pixels, before.pixels) << "the first generator still makes it";
   EXPECT_EQ(Log::Count(LogLevel::Error), 1);
 }
 

@@ -14,11 +14,11 @@ struct Mean {
   float r = 0, g = 0, b = 0;
 };
 
-Mean Average(const PixelImage& img) {
+Mean Average(const RgbaImage& img) {
   Mean m;
   for (int y = 0; y < img.height; ++y)
     for (int x = 0; x < img.width; ++x) {
-      Color c = img.Get(x, y);
+      Color c = img.WrappedColor(x, y);
       m.r += c.r;
       m.g += c.g;
       m.b += c.b;
@@ -28,11 +28,11 @@ Mean Average(const PixelImage& img) {
 }
 
 // Mean difference between two columns (or rows) of the image.
-float LineDifference(const PixelImage& img, int a, int b, bool columns) {
+float LineDifference(const RgbaImage& img, int a, int b, bool columns) {
   int n = columns ? img.height : img.width;
   float sum = 0;
   for (int k = 0; k < n; ++k) {
-    Color p = columns ? img.Get(a, k) : img.Get(k, a), q = columns ? img.Get(b, k) : img.Get(k, b);
+    Color p = columns ? img.WrappedColor(a, k) : img.WrappedColor(k, a), q = columns ? img.WrappedColor(b, k) : img.WrappedColor(k, b);
     sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
   }
   return sum / static_cast<float>(n);
@@ -41,18 +41,18 @@ float LineDifference(const PixelImage& img, int a, int b, bool columns) {
 class EveryTexture : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryTexture, IsTheSameEveryTimeAndNotFlat) {
-  PixelImage a = ProceduralTextures::Generate(GetParam()), b = ProceduralTextures::Generate(GetParam());
+  RgbaImage a = ProceduralTextures::Generate(GetParam()), b = ProceduralTextures::Generate(GetParam());
   ASSERT_FALSE(a.empty());
   EXPECT_EQ(a.width, a.height);
-  EXPECT_EQ(a.rgba, b.rgba);
+  EXPECT_EQ(a.pixels, b.pixels);
   int distinct = 0;
-  for (size_t i = 4; i < a.rgba.size(); i += 4) distinct += a.rgba[i] != a.rgba[0];
-  EXPECT_GT(distinct, static_cast<int>(a.rgba.size() / 4 / 10)) << "a texture, not a flat colour";
+  for (size_t i = 4; i < a.pixels.size(); i += 4) distinct += a.pixels[i] != a.pixels[0];
+  EXPECT_GT(distinct, static_cast<int>(a.pixels.size() / 4 / 10)) << "a texture, not a flat colour";
 }
 
 // Across the wrap, the last column meets the first as any two neighbouring columns meet.
 TEST_P(EveryTexture, TilesWithoutASeam) {
-  const PixelImage& img = *ProceduralTextures::Get(GetParam());
+  const RgbaImage& img = *ProceduralTextures::Get(GetParam());
   for (bool columns : {true, false}) {
     int n = columns ? img.width : img.height;
     float inner = 0;
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Procedural, EveryTexture, ::testing::ValuesIn(Procedura
                          [](const auto& test) { return test.param; });
 
 TEST(ProceduralTextures, NamesMakeTheirOwnPatterns) {
-  EXPECT_NE(ProceduralTextures::Generate("wallpaper").rgba, ProceduralTextures::Generate("carpet").rgba);
+  EXPECT_NE(ProceduralTextures::Generate("wallpaper").pixels, ProceduralTextures::Generate("carpet").pixels);
   EXPECT_EQ(ProceduralTextures::Get("no such texture"), nullptr);
   EXPECT_TRUE(ProceduralTextures::Generate("no such texture").empty());
 }
@@ -101,15 +101,15 @@ INSTANTIATE_TEST_SUITE_P(Procedural, TextureHue, ::testing::ValuesIn(kHues),
 TEST(ProceduralTextures, ReadableThroughTexturesHeadless) {
   Textures::Clear();
   ProceduralTextures::RegisterAll();
-  const PixelImage& img = *ProceduralTextures::Get("ceiling_tiles");
+  const RgbaImage& img = *ProceduralTextures::Get("ceiling_tiles");
   Texture* t = Textures::Find("ceiling_tiles");
   ASSERT_NE(t, nullptr);
   EXPECT_TRUE(t->isReadable);
   EXPECT_EQ(t->width, img.width);
-  Color a = t->GetPixel(17, 40), b = img.Get(17, 40);
+  Color a = t->GetPixel(17, 40), b = img.WrappedColor(17, 40);
   EXPECT_FLOAT_EQ(a.r, b.r);
   EXPECT_FLOAT_EQ(a.b, b.b);
-  EXPECT_EQ(t->GetPixel(-5, 1000), img.Get(0, img.height - 1)) << "GetPixel clamps as textures do";
+  EXPECT_EQ(t->GetPixel(-5, 1000), img.WrappedColor(0, img.height - 1)) << "GetPixel clamps as textures do";
 }
 
 TEST(ProceduralTextures, FillsInATextureRegisteredWithoutPixels) {
