@@ -50,11 +50,7 @@ void NewItemUse::UseBattery() {
   engine::Log::Message("Battery used - Implement battery recharge logic here");
   PlayerController* p = playerControl.Require("NewItemUse.playerControl");
   if (!p || p->m_battery >= p->m_maxBattery) return;
-  // No cap: a charge above the maximum drains first.
-  p->m_battery += kBatteryCharge;
-  if (engine::Image* bar = p->m_batteryBar.Get()) bar->color = {0, 1, 0, 1};
-  p->noBattery = false;
-  if (engine::Image* prompt = p->adsFlashlight.Get()) prompt->gameObject()->SetActive(false);
+  p->RechargeBattery(p->m_battery + kBatteryCharge);  // no cap
 }
 
 void NewItemUse::UseRadar() {

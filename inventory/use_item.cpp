@@ -44,11 +44,8 @@ void UseItem::UseBattery() {
   PreferenceStore::SetInt("Battery", n - 1);
   PreferenceStore::Save();
   CloudSaveStore::Set("Battery", CloudSaveStore::Get("Battery") - 1);
-  p->m_battery += 60;
+  p->RechargeBattery(p->m_battery + 60);
   PlayOnce(batterySound);
-  if (engine::Image* bar = p->m_batteryBar.Get()) bar->color = {0, 1, 0, 1};
-  p->noBattery = false;
-  if (engine::Image* prompt = p->adsFlashlight.Get()) prompt->gameObject()->SetActive(false);
   UpdateSum();
   CloudSaveStore::Save();
 }

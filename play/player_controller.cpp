@@ -321,10 +321,12 @@ void PlayerController::SetFlashlight() {
   CallByName(flashlightNew, "PlayerController.flashlightNew", "LocalToggleFlashlight");
 }
 
-void PlayerController::AdsFlashlight() {
+void PlayerController::AdsFlashlight() { RechargeBattery(m_maxBattery); }
+
+void PlayerController::RechargeBattery(float charge) {
   Show(adsFlashlight, false);
   noBattery = false;
-  m_battery = m_maxBattery;
+  m_battery = charge;
   SetBarColor(m_batteryBar, kGreen);
 }
 

@@ -163,6 +163,9 @@ class PlayerController : public engine::Component {
   MURK_OP(AdsRadar)
   void AdsFlashlight();
   MURK_OP(AdsFlashlight)
+  // The battery at charge (a charge above the maximum drains first), its empty prompt hidden and
+  // its bar green again.
+  void RechargeBattery(float charge);
   void RewardFinal();
   MURK_OP(RewardFinal)
   void Damage(int dmg);
