@@ -102,16 +102,7 @@ PropBuilder& PropBuilder::Rod(const std::string& material, Vec3 a, Vec3 b, float
 }
 
 PropBuilder& PropBuilder::Add(const PropBuilder& other, Vec3 offset, Quat turn) {
-  for (const auto& [material, src] : other.parts_) {
-    GeometryMesh& m = Part(material);
-    auto base = static_cast<uint32_t>(m.vertices.size());
-    for (size_t i = 0; i < src.vertices.size(); ++i) {
-      m.vertices.push_back(offset + turn * src.vertices[i]);
-      m.normals.push_back(turn * src.normals[i]);
-      m.uvs.push_back(src.uvs[i]);
-    }
-    for (uint32_t i : src.indices) m.indices.push_back(base + i);
-  }
+  for (const auto& [material, src] : other.parts_) Part(material).AppendPlaced(src, offset, turn);
   return *this;
 }
 

@@ -95,6 +95,16 @@ bool SaneVec3(const nlohmann::json& a, double limit, Vec3& out, std::string& why
 void SetDefaultGeometryMaterials(GeometryMaterials materials) { Defaults() = std::move(materials); }
 const GeometryMaterials& DefaultGeometryMaterials() { return Defaults(); }
 
+void GeometryMesh::AppendPlaced(const GeometryMesh& part, Vec3 offset, Quat turn) {
+  auto base = static_cast<uint32_t>(vertices.size());
+  for (size_t i = 0; i < part.vertices.size(); ++i) {
+    vertices.push_back(offset + turn * part.vertices[i]);
+    normals.push_back(turn * part.normals[i]);
+    uvs.push_back(part.uvs[i]);
+  }
+  for (uint32_t i : part.indices) indices.push_back(base + i);
+}
+
 bool LevelGeometry::Marker(char c, Vec3& out) const {
   auto it = markers.find(c);
   if (it == markers.end() || it->second.empty()) return false;
@@ -411,13 +421,7 @@ bool CompileLevelGeometry(const nlohmann::json& j, LevelGeometry& out, std::vect
         for (const GeometryMesh& part : prop->parts) {
           GeometryMesh& m = meshes[part.material];
           m.material = part.material;
-          auto base = static_cast<uint32_t>(m.vertices.size());
-          for (size_t v = 0; v < part.vertices.size(); ++v) {
-            m.vertices.push_back(at + turn * part.vertices[v]);
-            m.normals.push_back(turn * part.normals[v]);
-            m.uvs.push_back(part.uvs[v]);
-          }
-          for (uint32_t index : part.indices) m.indices.push_back(base + index);
+          m.AppendPlaced(part, at, turn);
         }
         // The walkable mesh goes round the prop's box; the drawn and solid shape is its parts.
         Vec3 centre = (prop->boundsMin + prop->boundsMax) * 0.5f;

@@ -26,6 +26,9 @@ struct GeometryMesh {
   std::vector<Vec3> normals;
   std::vector<Vec2> uvs;
   std::vector<uint32_t> indices;
+
+  // Adds part's triangles turned by turn, then moved by offset (its material is not looked at).
+  void AppendPlaced(const GeometryMesh& part, Vec3 offset, Quat turn);
 };
 
 struct LevelGeometry {
