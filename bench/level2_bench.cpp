@@ -10,6 +10,7 @@
 #include "enemies/smiler.h"
 #include "engine/physics/collider_components.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
 #include "play/player_controller.h"
 
 namespace {
@@ -26,6 +27,9 @@ void BM_Level2Awake(benchmark::State& state) {
   // The jumping face keeps jumping, but may not end the walk by landing on the player.
   if (engine::GameObject* face = engine::GameObject::Find("JumpingFace"))
     if (auto* c = face->GetComponent<engine::Collider>()) c->SetEnabled(false);
+  // The rift in the last room leads on to the run level, which would then be what is measured.
+  if (engine::GameObject* rift = engine::GameObject::Find("Level2Teleport"))
+    if (auto* c = rift->GetComponent<engine::Collider>()) c->SetEnabled(false);
   engine::GameObject* player = engine::GameObject::FindWithTag("Player");
   auto* pc = player ? player->GetComponent<PlayerController>() : nullptr;
   if (!pc) return state.SkipWithError("no player");
@@ -42,6 +46,7 @@ void BM_Level2Awake(benchmark::State& state) {
     engine::Vec3 at = player->transform().position();
     if (at.x < 52 || at.x > 70 || at.z < 54 || at.z > 70) player->transform().SetPosition({62, at.y, 62});
   }
+  if (engine::SceneManager::ActiveSceneName() != "Level 2") return state.SkipWithError("the walk left Level 2");
   state.counters["smilers"] = static_cast<double>(engine::FindObjectsOfType<Smiler>().size());
   state.counters["chasers"] = static_cast<double>(engine::FindObjectsOfType<Duller>().size());
   state.counters["alive"] = pc->lockedByDying ? 0 : 1;
