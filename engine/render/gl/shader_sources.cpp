@@ -254,7 +254,11 @@ vec3 Sample(vec2 uv) {
 
 vec3 Encode(vec3 c) {
   c = clamp(c, 0.0, 1.0);
-  return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
+  // The sRGB curve's power part from three square roots (within a quarter of an 8-bit step): a
+  // software rasteriser pays far more for pow on every pixel.
+  vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+  vec3 curve = 0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c;
+  return mix(c * 12.92, min(curve, 1.0), step(0.0031308, c));
 }
 
 void main() {
