@@ -1,6 +1,7 @@
 #include "tutorial/pop_up_main.h"
 
 #include "engine/scene/reflection_codecs.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 
 MURK_DEFINE_TYPE(PopUpMessage)
@@ -15,12 +16,26 @@ void PopUpMessage::SendPopUp(std::string message) {
   }
 }
 
+void PopUpMessage::Survive() {
+  engine::DontDestroyOnLoad(gameObject());
+  engine::Ref<PopUpMessage> self(this);
+  sceneLoaded_ = engine::SceneManager::AddSceneLoaded([self](engine::Scene*) {
+    PopUpMessage* p = self.Get();
+    if (engine::GameObject* go = p ? p->popUp.Get() : nullptr) go->SetActive(false);
+  });
+}
+
+void PopUpMessage::OnDestroy() {
+  if (sceneLoaded_) engine::SceneManager::RemoveListener(sceneLoaded_);
+  sceneLoaded_ = 0;
+}
+
 void PopUpMain::Awake() {
   if (engine::DestroyIfDuplicate(this, instance)) return;
-  engine::DontDestroyOnLoad(gameObject());
+  Survive();
 }
 
 void PopUpMain2::Awake() {
   if (engine::DestroyIfDuplicate(this, instance)) return;
-  engine::DontDestroyOnLoad(gameObject());
+  Survive();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Two message pop-ups, one instance each for the whole run: a copy met in a later scene goes at
 // once, and messages keep going to the first. Re-activating the pop-up restarts its appearance.
+// A message belongs to the scene it was sent in: a pop-up still showing when the next scene
+// loads is put away.
 #include <string>
 
 #include "engine/scene/game_object.h"
@@ -15,6 +17,15 @@ class PopUpMessage : public engine::Component {
 
   void SendPopUp(std::string message);
   MURK_OP(SendPopUp)
+
+  void OnDestroy() override;
+
+ protected:
+  // The first instance of its class: kept across scene changes.
+  void Survive();
+
+ private:
+  int sceneLoaded_ = 0;
 };
 
 class PopUpMain : public PopUpMessage {

@@ -144,16 +144,19 @@ TEST_F(HintComponentsTest, EachPopUpKeepsItsFirstInstanceAcrossScenes) {
   PopUpMain2* firstOfTwo = MakePopUp<PopUpMain2>("PopUp2");
   EXPECT_EQ(PopUpMain::instance.Get(), first);
   EXPECT_EQ(PopUpMain2::instance.Get(), firstOfTwo) << "one instance of each class";
+  firstOfTwo->SendPopUp("Scratched into the cellar door");
 
   ASSERT_TRUE(engine::SceneManager::LoadScene("B"));
   Seconds(0.02);
   ASSERT_EQ(PopUpMain::instance.Get(), first) << "it survived the scene change";
+  EXPECT_FALSE(Live(firstOfTwo->popUp).activeSelf()) << "a note about the last scene's place is not left over the next one";
   MakePopUp<PopUpMain>("PopUpCopy");
   Seconds(0.02);
   EXPECT_EQ(GameObject::Find("PopUpCopy"), nullptr) << "a copy goes at once";
   EXPECT_EQ(PopUpMain::instance.Get(), first);
   Live(PopUpMain::instance).SendPopUp("Scratched into the door");
   EXPECT_EQ(Live(first->popUpText).text, "Scratched into the door");
+  EXPECT_TRUE(Live(first->popUp).activeSelf());
 }
 
 TEST_F(HintComponentsTest, APopUpRestartsItsAppearanceWhenAlreadyShowing) {
