@@ -1,5 +1,7 @@
 // Murkhaven: the game, and with --headless the runner that tests and level checks use.
+#include <chrono>
 #include <iostream>
+#include <random>
 
 #include "app/options.h"
 #include "engine/base/log.h"
@@ -11,6 +13,17 @@
 #include "engine/window/window_script.h"
 #include "localization/language_controller.h"
 #include "menus/menu_settings.h"
+
+namespace {
+
+uint64_t FreshSeed() {
+  std::random_device device;
+  uint64_t s = (static_cast<uint64_t>(device()) << 32) ^ device() ^
+               static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return s != 0 ? s : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   AppOptions options;
@@ -47,7 +60,9 @@ int main(int argc, char** argv) {
   }
   engine::GameRunOptions game;
   game.scene = options.runner.scene.empty() ? kFirstScene : options.runner.scene;
-  game.seed = options.runner.seed;
+  // A played game is new each start (a fresh maze, other hiding places); --seed plays one again.
+  game.seed = options.seedGiven ? options.runner.seed : FreshSeed();
+  engine::Log::Message("Random seed {} (--seed {} plays the same again)", game.seed, game.seed);
   game.window.width = options.windowWidth;
   game.window.height = options.windowHeight;
   game.window.fullscreen = options.fullscreen;

@@ -134,7 +134,10 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::ostream& err) {
       }
       if (a == "--seconds") o.runner.seconds = n;
       else if (a == "--frames") o.runner.frames = static_cast<long>(count);
-      else if (a == "--seed") o.runner.seed = count;
+      else if (a == "--seed") {
+        o.runner.seed = count;
+        o.seedGiven = true;
+      }
       else {
         if (n <= 0 || n > 1) { err << "murkhaven: --dt must be more than 0 and at most 1 second\n"; return false; }
         o.runner.dt = n;

@@ -15,6 +15,7 @@ struct AppOptions {
   std::string dataDir;
   std::string deviceLanguage;  // a locale or language name; empty: the system's (window) or English
   engine::RunnerOptions runner;  // scene, seed, frames and seconds serve the window too
+  bool seedGiven = false;  // --seed: without it a played game draws a fresh seed each start
   // The window.
   bool fullscreen = false;
   bool debugView = false;  // colliders, trigger volumes and the walkable mesh drawn from the start
