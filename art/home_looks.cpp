@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/render/procedural/default_materials.h"
-#include "engine/render/procedural/noise.h"
+#include "engine/base/noise.h"
 #include "engine/render/procedural/texture_generators.h"
 
 using namespace engine;

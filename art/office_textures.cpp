@@ -1,5 +1,5 @@
 // The office rooms: old yellow wallpaper, damp carpet, suspended ceiling tiles and their light panels.
-#include "engine/render/procedural/noise.h"
+#include "engine/base/noise.h"
 #include "engine/render/procedural/texture_generators.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/render/procedural/default_materials.h"
-#include "engine/render/procedural/noise.h"
+#include "engine/base/noise.h"
 #include "engine/render/procedural/procedural_textures.h"
 #include "engine/render/procedural/texture_generators.h"
 

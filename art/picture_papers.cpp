@@ -2,10 +2,10 @@
 // the materials "picture_paper_1" to "picture_paper_6", each a child's crayon drawing on yellowed
 // paper, drawn here stroke by stroke.
 #include <cmath>
+#include "engine/base/noise.h"
 #include "engine/base/rgba_image.h"
 #include "engine/render/procedural/default_materials.h"
 #include "engine/render/procedural/mesh_data.h"
-#include "engine/render/procedural/noise.h"
 #include "engine/render/procedural/procedural_meshes.h"
 #include "engine/render/procedural/procedural_textures.h"
 

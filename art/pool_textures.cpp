@@ -1,7 +1,7 @@
 // The flooded pool halls: small glazed tiles and the water over them.
 #include <vector>
 
-#include "engine/render/procedural/noise.h"
+#include "engine/base/noise.h"
 #include "engine/render/procedural/texture_generators.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 // at most once per cooldown when it comes through the message.
 #include "engine/scene/event_list.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_assets.h"
+#include "engine/scene/ui_assets.h"
 
 class InteractableObject : public engine::Component {
   MURK_COMPONENT(InteractableObject, engine::Component)

@@ -7,7 +7,7 @@
 #include "engine/animation/animation_player.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_assets.h"
+#include "engine/scene/ui_assets.h"
 #include "play/picture_paper_effect.h"
 
 class PicturePaper : public engine::Component {

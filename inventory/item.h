@@ -10,7 +10,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/reflection.h"
-#include "engine/ui/ui_assets.h"
+#include "engine/scene/ui_assets.h"
 
 namespace InventoryPlus {
 

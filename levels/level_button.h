@@ -8,7 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/ui_assets.h"
+#include "engine/scene/ui_assets.h"
 
 class LevelUnlockHandler;
 

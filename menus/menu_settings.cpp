@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/base/log.h"
-#include "engine/device/display_settings.h"
+#include "engine/render/display_settings.h"
 #include "engine/render/quality_settings.h"
 #include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"

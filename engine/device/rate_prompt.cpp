@@ -1,7 +1,7 @@
 #include "engine/device/rate_prompt.h"
 
 #include "engine/base/log.h"
-#include "engine/device/device_dialog.h"
+#include "engine/device/device_panels.h"
 #include "engine/scene/reflection_codecs.h"
 #include "engine/store/preference_store.h"
 
@@ -45,7 +45,7 @@ bool RatePrompt::Show(bool force) {
     return true;
   }
   Ref<RatePrompt> self(this);
-  dialog_ = DeviceDialog::Open("RatePrompt", title, body, {rateLabel, laterLabel}, [self](int i) {
+  dialog_ = DevicePanels::OpenDialog({"RatePrompt", title, body, {rateLabel, laterLabel}}, [self](int i) {
     if (RatePrompt* p = self.Get()) p->Choose(i == 0 ? Answer::Rate : Answer::Later);
   });
   return true;
@@ -54,7 +54,7 @@ bool RatePrompt::Show(bool force) {
 void RatePrompt::Choose(Answer answer) {
   if (!showing) return;
   showing = false;
-  DeviceDialog::Close(dialog_);
+  DevicePanels::Close(dialog_);
   if (answer == Answer::Rate) {
     PreferenceStore::SetInt(kRatedKey, 1);
     PreferenceStore::Save();
@@ -69,6 +69,6 @@ void RatePrompt::Update() {
   Choose(scriptedAnswer);
 }
 
-void RatePrompt::OnDestroy() { DeviceDialog::Close(dialog_); }
+void RatePrompt::OnDestroy() { DevicePanels::Close(dialog_); }
 
 }  // namespace engine

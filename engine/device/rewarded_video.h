@@ -2,7 +2,7 @@
 // The platform's rewarded-video service, as this build has it: no network. Headless, a showing
 // ends one frame later the way `outcome` says, and `available` says whether there is a video at
 // all; tests and runner scripts set both. In the window (sponsorPanel set by the window host) a
-// showing puts up a short "sponsor" panel of UI widgets that the player may skip; when it runs
+// showing puts up a short "sponsor" panel (DevicePanels) that the player may skip; when it runs
 // out the reward is granted. Events come on the main thread, from this component's frame step.
 #include <functional>
 #include <string>
@@ -11,9 +11,6 @@
 #include "engine/scene/game_object.h"
 
 namespace engine {
-
-class Button;
-class Text;
 
 class RewardedVideo : public Component {
   MURK_COMPONENT(RewardedVideo, Component)
@@ -61,7 +58,6 @@ class RewardedVideo : public Component {
 
   // The sponsor panel while it is up (window only), for the host and tests.
   GameObject* SponsorPanel() const { return panel_.Get(); }
-  Button* SkipButton() const;
 
   void Update() override;
   void OnDestroy() override;
@@ -73,7 +69,7 @@ class RewardedVideo : public Component {
   void UpdateCountdown();
 
   Ref<GameObject> panel_;
-  Ref<Text> countdown_;
+  std::function<void(const std::string&)> setCountdown_;
   float remaining_ = 0;
   bool reportedInit_ = false;
   bool reportedAvailable_ = false;

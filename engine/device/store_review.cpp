@@ -1,7 +1,7 @@
 #include "engine/device/store_review.h"
 
 #include "engine/base/log.h"
-#include "engine/device/device_dialog.h"
+#include "engine/device/device_panels.h"
 #include "engine/scene/reflection_codecs.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ void StoreReview::LaunchReviewFlow(std::string ticket, std::function<void(int)> 
   for (int i = 0; i < 5; ++i) buttons.push_back(stars += "\u2605");
   buttons.push_back(laterLabel);
   Ref<StoreReview> self(this);
-  dialog_ = DeviceDialog::Open("StoreReview", title, body, buttons, [self](int i) {
+  dialog_ = DevicePanels::OpenDialog({"StoreReview", title, body, buttons}, [self](int i) {
     if (StoreReview* r = self.Get()) r->Finish(i < 5 ? i + 1 : 0);
   });
   launchPending_ = true;
@@ -35,7 +35,7 @@ void StoreReview::LaunchReviewFlow(std::string ticket, std::function<void(int)> 
 
 void StoreReview::Finish(int stars) {
   launchPending_ = false;
-  DeviceDialog::Close(dialog_);
+  DevicePanels::Close(dialog_);
   if (error_ == 0 && stars > 0) {
     lastStars = stars;
     Log::Message("Store review: {} stars", stars);
@@ -58,6 +58,6 @@ void StoreReview::Update() {
   }
 }
 
-void StoreReview::OnDestroy() { DeviceDialog::Close(dialog_); }
+void StoreReview::OnDestroy() { DevicePanels::Close(dialog_); }
 
 }  // namespace engine

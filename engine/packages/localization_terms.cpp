@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/files/data_folders.h"
+#include "engine/scene/term_source.h"
 
 namespace engine {
 
@@ -82,5 +83,15 @@ std::optional<std::string> LocalizationTerms::Translate(std::string_view term) {
 bool LocalizationTerms::HasTerm(std::string_view term) { return TableOf(kDefaultLanguage).contains(term); }
 
 void LocalizationTerms::Reset() { S() = State{}; }
+
+namespace {
+
+// Scene files and event lists reach the terms through the scene layer's TermSource.
+[[maybe_unused]] const bool kTermsInstalled = [] {
+  TermSource::Install({&LocalizationTerms::Translate, &LocalizationTerms::HasTerm});
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace engine

@@ -24,7 +24,6 @@ void QualitySettings::Reset() {
   level_ = 2;
   chosen_ = false;
   vSync_ = 1;
-  Application::targetFrameRate = -1;
   SystemInfo::systemMemorySize = 4096;
   SystemInfo::touchScreen = false;
 }

@@ -1,9 +1,8 @@
 #pragma once
-// Quality levels, frame pacing and the device facts the settings screens read.
+// Quality levels, the swap interval and the device facts the settings screens read. The frame-rate
+// target is the application's (Application::targetFrameRate).
 #include <string>
 #include <vector>
-
-#include "engine/device/application.h"
 
 namespace engine {
 

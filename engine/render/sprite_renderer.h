@@ -2,7 +2,7 @@
 // A picture in the world that always faces the camera (a dropped item's icon). The sprite names
 // the same pictures widgets show; the window step supplies their pixels.
 #include "engine/scene/game_object.h"
-#include "engine/ui/ui_assets.h"
+#include "engine/scene/ui_assets.h"
 
 namespace engine {
 

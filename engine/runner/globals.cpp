@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/base/log.h"
+#include "engine/device/application.h"
 #include "engine/device/device_language.h"
 #include "engine/device/local_notifications.h"
 #include "engine/render/quality_settings.h"

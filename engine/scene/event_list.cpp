@@ -1,9 +1,9 @@
 #include "engine/scene/event_list.h"
 
 #include "engine/base/log.h"
-#include "engine/packages/localization_terms.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/reflection_codecs.h"
+#include "engine/scene/term_source.h"
 
 namespace engine {
 
@@ -50,7 +50,7 @@ void EventList::Invoke() const {
     }
     OpArg arg = call.arg;
     arg.object = call.objectArg.Get();
-    if (!call.term.empty()) arg.value = LocalizationTerms::Translate(call.term).value_or("");
+    if (!call.term.empty()) arg.value = TermSource::Translate(call.term).value_or("");
     std::string err;
     if (call.setsField) {
       const FieldInfo* field = c->Type().FindField(call.operation);
@@ -118,7 +118,7 @@ bool Codec<EventList>::Read(const Json& j, EventList& v, ReadContext* ctx, std::
     call.operation = what.substr(dot + 1);
     if (e.contains("term")) {
       call.term = e["term"].get<std::string>();
-      if (!LocalizationTerms::HasTerm(call.term)) return fail(Format("no localization term '{}'", call.term));
+      if (!TermSource::Has(call.term)) return fail(Format("no localization term '{}'", call.term));
     }
     call.hasArg = isSet || e.contains("arg") || !call.term.empty();
     if (e.contains("arg")) call.arg.value = e["arg"];

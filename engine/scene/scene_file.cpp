@@ -9,9 +9,9 @@
 #include "engine/base/log.h"
 #include "engine/files/confined_files.h"
 #include "engine/files/json.h"
-#include "engine/packages/localization_terms.h"
 #include "engine/scene/level_geometry.h"
 #include "engine/scene/reflection_codecs.h"
+#include "engine/scene/term_source.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -308,11 +308,11 @@ void Builder::RunFieldJobs() {
     // {"term": "Name"}: a text shown to the player, in the current language when the scene loads.
     if (job.value.is_object() && job.value.size() == 1 && job.value.contains("term")) {
       const Json& term = job.value["term"];
-      if (!term.is_string() || !LocalizationTerms::HasTerm(term.get<std::string>())) {
+      if (!term.is_string() || !TermSource::Has(term.get<std::string>())) {
         Error(job.file, job.place, "no localization term " + term.dump());
         continue;
       }
-      job.value = LocalizationTerms::Translate(term.get<std::string>()).value_or("");
+      job.value = TermSource::Translate(term.get<std::string>()).value_or("");
     }
     if (!f->read(static_cast<void*>(c), job.value, this, err)) Error(job.file, job.place, err + " (a " + f->kind + ")");
   }

@@ -1,7 +1,7 @@
 #pragma once
 // A sprite widget: bars that fill, icons, full-screen panels and fades.
 #include "engine/ui/graphic.h"
-#include "engine/ui/ui_assets.h"
+#include "engine/scene/ui_assets.h"
 
 namespace engine {
 

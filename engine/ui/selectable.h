@@ -5,7 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
-#include "engine/ui/ui_assets.h"
+#include "engine/scene/ui_assets.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/graphic.h"
-#include "engine/ui/ui_assets.h"
+#include "engine/scene/ui_assets.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/device/application.h"
-#include "engine/device/display_settings.h"
+#include "engine/render/display_settings.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/quality_settings.h"

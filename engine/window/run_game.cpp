@@ -19,6 +19,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/preference_store.h"
+#include "engine/window/device_panel_widgets.h"
 #include "engine/window/frame_pacer.h"
 #include "engine/window/frame_times.h"
 #include "engine/window/game_host.h"
@@ -109,6 +110,7 @@ int RunGame(const GameRunOptions& o, std::ostream& out, std::ostream& err) {
   sound.Start(!capture);
   Random::InitState(o.seed);
   // In the window a rewarded video shows its short sponsor panel before it rewards.
+  InstallDevicePanels();
   RewardedVideo::sponsorPanel = true;
   RatePrompt::dialogs = true;
   StoreReview::dialogs = true;

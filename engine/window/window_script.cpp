@@ -17,6 +17,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/window/device_panel_widgets.h"
 #include "engine/window/game_host.h"
 #include "engine/window/frame_times.h"
 #include "engine/window/game_sound.h"
@@ -339,6 +340,7 @@ int RunWindowScript(const RunnerOptions& o, const WindowSettings& window, bool f
   }
   GameSound sound;
   sound.Start(false);  // the clips' names and lengths; tests make no noise
+  InstallDevicePanels();
   RewardedVideo::sponsorPanel = true;
   RatePrompt::dialogs = true;
   StoreReview::dialogs = true;

@@ -24,11 +24,16 @@ class QualityTest : public ContentFixture {
  protected:
   void SetUp() override {
     ContentFixture::SetUp();
-    QualitySettings::Reset();
+    ResetSettings();
   }
   void TearDown() override {
-    QualitySettings::Reset();
+    ResetSettings();
     ContentFixture::TearDown();
+  }
+  // The quality levels also set the frame-rate target, which the application keeps.
+  static void ResetSettings() {
+    QualitySettings::Reset();
+    engine::Application::targetFrameRate = -1;
   }
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::World::Get().Frame(1 / 60.f);
@@ -214,7 +219,7 @@ TEST_F(QualityTest, TheFirstControllerPutsTheStoredChoiceOnTheRenderer) {
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
   EXPECT_EQ(engine::Application::targetFrameRate, 30);
   engine::World::Get().Reset();
-  QualitySettings::Reset();
+  ResetSettings();
   PreferenceStore::SetString("GraphicsQuality", "High");
   GameObject::Create("QualityController")->AddComponent<QualityController>();
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);

@@ -2,7 +2,7 @@
 // settings and the keys a player moves; the review prompt; the offer wall's panel.
 #include <gtest/gtest.h>
 
-#include "engine/device/display_settings.h"
+#include "engine/render/display_settings.h"
 #include "engine/device/offer_wall.h"
 #include "engine/input/input.h"
 #include "engine/input/input_bindings.h"

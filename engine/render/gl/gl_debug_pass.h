@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/gl/debug_lines.h"
-#include "engine/render/gl/gl_program.h"
+#include "engine/gpu/gl_program.h"
 
 namespace engine {
 

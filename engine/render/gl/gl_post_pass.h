@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/gl/gl_framebuffer.h"
-#include "engine/render/gl/gl_program.h"
+#include "engine/gpu/gl_program.h"
 #include "engine/render/gl/post_settings.h"
 #include "engine/render/material.h"
 

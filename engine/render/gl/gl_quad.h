@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "engine/render/gl/gl_program.h"
+#include "engine/gpu/gl_program.h"
 
 namespace engine {
 

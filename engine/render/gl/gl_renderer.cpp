@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
-#include "engine/device/display_settings.h"
+#include "engine/render/display_settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_debug_pass.h"
 #include "engine/render/gl/gl_framebuffer.h"

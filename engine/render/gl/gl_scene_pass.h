@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/render/gl/gl_mesh.h"
-#include "engine/render/gl/gl_program.h"
+#include "engine/gpu/gl_program.h"
 #include "engine/render/gl/gl_textures.h"
 #include "engine/render/gl/light_selection.h"
 #include "engine/render/gl/render_environment.h"

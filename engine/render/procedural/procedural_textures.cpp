@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/base/log.h"
-#include "engine/render/procedural/noise.h"
+#include "engine/base/noise.h"
 #include "engine/render/procedural/texture_generators.h"
 #include "engine/render/texture.h"
 

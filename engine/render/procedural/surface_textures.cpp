@@ -1,5 +1,5 @@
 // Bare surfaces and props: concrete, wood, metal, rust, and the monsters' skin and eyes.
-#include "engine/render/procedural/noise.h"
+#include "engine/base/noise.h"
 #include "engine/render/procedural/texture_generators.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/render/procedural/noise.h"
+#include "engine/base/noise.h"
 #include "engine/ui/draw/icon_painter.h"
 
 namespace engine {

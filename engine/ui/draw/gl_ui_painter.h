@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/base/rgba_image.h"
-#include "engine/render/gl/gl_program.h"
+#include "engine/gpu/gl_program.h"
 #include "engine/ui/draw/frame_cache.h"
 #include "engine/ui/draw/text_renderer.h"
 #include "engine/ui/draw/ui_draw_item.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "engine/window/device_panel_widgets.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,7 @@ class RewardedVideoTest : public ::testing::Test {
     World::Get().Reset();
     Time::Reset();
     RewardedVideo::sponsorPanel = false;
+    InstallDevicePanels();
     video = GameObject::Create("Service")->AddComponent<RewardedVideo>();
     video->onOpened = [this] { events.push_back("opened"); };
     video->onStarted = [this] { events.push_back("started"); };
@@ -42,6 +44,12 @@ class RewardedVideoTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) World::Get().Frame(1 / 60.f);
   }
   void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+  Button* SkipButton() const {
+    GameObject* panel = video->SponsorPanel();
+    if (!panel) return nullptr;
+    auto buttons = panel->GetComponentsInChildren<Button>(true);
+    return buttons.empty() ? nullptr : buttons.front();
+  }
   using Events = std::vector<std::string>;
 
   RewardedVideo* video = nullptr;
@@ -100,7 +108,7 @@ TEST_F(RewardedVideoTest, InTheWindowASponsorPanelRewardsAfterItsTimeEvenWhilePa
   ASSERT_NE(panel, nullptr);
   EXPECT_NE(panel->GetComponent<Canvas>(), nullptr);
   EXPECT_GT(panel->GetComponent<Canvas>()->sortingOrder, 0) << "drawn over the game";
-  EXPECT_NE(video->SkipButton(), nullptr);
+  EXPECT_NE(SkipButton(), nullptr);
   std::string countdown;
   for (Text* t : panel->GetComponentsInChildren<Text>()) countdown += t->text + "|";
   EXPECT_NE(countdown.find("2 s"), std::string::npos) << countdown;
@@ -121,7 +129,7 @@ TEST_F(RewardedVideoTest, SkippingThePanelClosesWithoutAReward) {
   RewardedVideo::sponsorPanel = true;
   ASSERT_TRUE(video->Show());
   Seconds(1);
-  video->SkipButton()->Click();
+  SkipButton()->Click();
   Frames(1);
   EXPECT_EQ(events, (Events{"opened", "started", "closed"}));
   EXPECT_EQ(video->rewardsGranted, 0);

@@ -102,7 +102,6 @@ TEST(QualitySettingsTest, LevelsByNameAndClamping) {
   QualitySettings::SetVSyncCount(9);
   EXPECT_EQ(QualitySettings::vSyncCount(), 4);
   EXPECT_EQ(SystemInfo::systemMemorySize, 4096);
-  EXPECT_EQ(Application::targetFrameRate, -1);
   QualitySettings::Reset();
 }
 

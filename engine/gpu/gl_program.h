@@ -1,5 +1,6 @@
 #pragma once
 // A linked GLSL program with its uniform locations looked up once. Needs a current GL context.
+// Below both the renderer and the UI painter, which each build their own programs with it.
 #include <epoxy/gl.h>
 
 #include <map>

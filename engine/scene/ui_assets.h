@@ -1,5 +1,6 @@
 #pragma once
-// Names of the assets widgets show; the drawing step looks them up.
+// Names of the sprites and fonts that widgets and sprite renderers show; the drawing steps look
+// them up.
 #include "engine/scene/reflection.h"
 
 namespace engine {

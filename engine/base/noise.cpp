@@ -1,4 +1,4 @@
-#include "engine/render/procedural/noise.h"
+#include "engine/base/noise.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/device/display_settings.h"
+#include "engine/render/display_settings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
-// Seeded noise for the texture generators. Every lattice wraps at its period, so a texture sampled
-// over u, v in [0, 1) tiles without a seam.
+// Seeded noise for the generated textures and sprites. Every lattice wraps at its period, so a
+// texture sampled over u, v in [0, 1) tiles without a seam.
 #include <cstdint>
 #include <string_view>
 

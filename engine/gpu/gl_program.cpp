@@ -1,4 +1,4 @@
-#include "engine/render/gl/gl_program.h"
+#include "engine/gpu/gl_program.h"
 
 #include <vector>
 
