@@ -10,7 +10,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The system's GL and X libraries keep a few allocations until exit; our own code gets no pass.
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-cmake -S . -B build-asan -DMURK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+# Ninja keeps both cores busy across targets; an existing folder keeps the generator it was made with.
+generator=()
+if [ ! -f build-asan/CMakeCache.txt ] && command -v ninja >/dev/null; then generator=(-G Ninja); fi
+cmake -S . -B build-asan "${generator[@]}" -DMURK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-asan -j"$jobs"
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 # CTest lists skipped tests after its summary; repeat the summary so it is the last line.

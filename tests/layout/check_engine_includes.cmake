@@ -1,26 +1,11 @@
 # The engine's include arrows. engine/ never includes a header of the game, and each engine module
-# includes only the modules listed for it below, so a new sideways arrow fails the build's tests
-# instead of creeping in. Run by ctest as layout.engine_includes:
+# includes only the modules listed for it in cmake/engine_modules.cmake, so a new sideways arrow
+# fails the build's tests instead of creeping in (the build refuses most of them too).
+# Run by ctest as layout.engine_includes:
 #   cmake -DSOURCE_DIR=<tree> -DGAME_DIRS=art,core,... -P check_engine_includes.cmake
 cmake_policy(SET CMP0057 NEW)
 string(REPLACE "," ";" GAME_DIRS "${GAME_DIRS}")
-set(allowed_base "")
-set(allowed_files base)
-set(allowed_store base files)
-set(allowed_time base)
-set(allowed_scene base files time)
-set(allowed_animation base scene time)
-set(allowed_audio base files scene time)
-set(allowed_input base scene time)
-set(allowed_physics base scene time)
-set(allowed_navigation base files physics scene time)  # obstacles give the bake their colliders
-set(allowed_gpu base)
-set(allowed_render base gpu scene time)
-set(allowed_ui base gpu input scene store time)
-set(allowed_device base files scene store time)
-set(allowed_packages base files navigation physics render scene time ui)
-set(allowed_runner audio base device files input render scene store time ui)
-set(allowed_window audio base device files input navigation physics render runner scene store time ui)
+include(${SOURCE_DIR}/cmake/engine_modules.cmake)
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/engine/*.h ${SOURCE_DIR}/engine/*.cpp)
 set(problems "")
