@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sky_time_of_day.h"
+#include "engine/scene/component_list.h"
 #include "engine/scene/reflection_codecs.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
@@ -59,19 +60,15 @@ Color ColorAverager::GetAverageColor() const {
 // ---- DynamicAmbientLight -----------------------------------------------------------------------
 
 namespace {
-std::vector<ColorSource*>& Sources() {
-  static std::vector<ColorSource*> sources;
+engine::ComponentList<ColorSource>& Sources() {
+  static engine::ComponentList<ColorSource> sources;
   return sources;
 }
 }  // namespace
 
-void ColorSource::OnEnable() {
-  if (std::find(Sources().begin(), Sources().end(), this) == Sources().end()) Sources().push_back(this);
-}
+void ColorSource::OnEnable() { Sources().Add(this); }
 
-void ColorSource::OnDestroy() { std::erase(Sources(), this); }
-
-const std::vector<ColorSource*>& ColorSource::All() { return Sources(); }
+void ColorSource::OnDestroy() { Sources().Remove(this); }
 
 // Every frame, so the sources' own colliders are looked at rather than everything in reach: a sphere
 // query against the level's triangles cost a Level 0 frame most of its time, with no source about.
@@ -80,7 +77,7 @@ void DynamicAmbientLight::Update() {
   float total = 0;
   int n = 0;
   engine::Vec3 at = transform().position();
-  for (ColorSource* s : ColorSource::All()) {
+  Sources().ForEach([&](ColorSource* s) {
     for (engine::Collider* c : s->gameObject()->GetComponents<engine::Collider>()) {
       engine::PhysicsCollider* body = c->Body();
       if (!body || !body->IsEnabled() || (c->isTrigger && !engine::Physics::queriesHitTriggers)) continue;
@@ -89,7 +86,7 @@ void DynamicAmbientLight::Update() {
       total += s->intensity;
       ++n;
     }
-  }
+  });
   // Sources whose intensities cancel out tint nothing: the same as none at all.
   if (n == 0 || total == 0) {
     currentAmbientColor = Color::White();

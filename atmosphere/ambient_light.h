@@ -36,7 +36,6 @@ class ColorSource : public engine::Component {
   void OnEnable() override;
   void OnDestroy() override;
   // Every source that has been enabled and not destroyed (a disabled one still tints, as before).
-  static const std::vector<ColorSource*>& All();
 };
 
 class DynamicAmbientLight : public engine::Component {

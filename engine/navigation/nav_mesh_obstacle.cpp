@@ -1,8 +1,7 @@
 #include "engine/navigation/nav_mesh_obstacle.h"
 
-#include <algorithm>
-
 #include "engine/physics/collider_components.h"
+#include "engine/scene/component_list.h"
 #include "engine/scene/reflection_codecs.h"
 
 namespace engine {
@@ -10,22 +9,18 @@ namespace engine {
 MURK_REGISTER(NavMeshObstacle)
 
 namespace {
-std::vector<NavMeshObstacle*>& Live() {
-  static std::vector<NavMeshObstacle*> live;
+ComponentList<NavMeshObstacle>& Live() {
+  static ComponentList<NavMeshObstacle> live;
   return live;
 }
 }  // namespace
 
-void NavMeshObstacle::OnEnable() {
-  if (std::find(Live().begin(), Live().end(), this) == Live().end()) Live().push_back(this);
-}
+void NavMeshObstacle::OnEnable() { Live().Add(this); }
 
-void NavMeshObstacle::OnDisable() { std::erase(Live(), this); }
-
-std::vector<NavMeshObstacle*> NavMeshObstacle::All() { return Live(); }
+void NavMeshObstacle::OnDisable() { Live().Remove(this); }
 
 void NavMeshObstacle::AddAll(NavInputBuilder& input) {
-  for (NavMeshObstacle* o : Live()) {
+  Live().ForEach([&](NavMeshObstacle* o) {
     for (Collider* c : o->gameObject()->GetComponentsInChildren<Collider>()) {
       if (c->isTrigger || !c->enabled()) continue;
       if (auto* box = dynamic_cast<BoxCollider*>(c)) {
@@ -41,7 +36,7 @@ void NavMeshObstacle::AddAll(NavInputBuilder& input) {
                      kNavAreaNotWalkable);
       }
     }
-  }
+  });
 }
 
 }  // namespace engine

@@ -16,7 +16,6 @@ class NavMeshObstacle : public Component {
 
   // The solid colliders of every enabled obstacle, as boxes nothing may walk on or through.
   static void AddAll(NavInputBuilder& input);
-  static std::vector<NavMeshObstacle*> All();
 };
 
 }  // namespace engine
